@@ -37,4 +37,9 @@ public:
 
     static int Preference(const std::string& key, int fallback);
     static void SetPreference(const std::string& key, int value);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
 };
