@@ -40,6 +40,11 @@ private:
         float fieldOfView = 40;
     };
 
+    // How far in front of the eye the screen would stand, in screen units.
+    static float FocalLength();
+    // From the eye to what is seen at that point at a depth of 1.
+    static Vec3 ThroughScreen(Vec2 point);
+
     View view, blendFrom;
     float blend = 1;
     Ref<VirtualCamera> shown;

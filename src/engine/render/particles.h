@@ -36,6 +36,26 @@ struct Particle {
     Vec3 position;
     float size, angle;
     Color color;
+    // The share of its life that has passed.
+    float progress;
+};
+
+// One throw of an effect's bursts. Times are on whichever clock its owner goes by.
+struct BurstPlay {
+    // Flat particles stay in the x-y plane.
+    enum class Space { World, Flat };
+
+    // Appends a play and drops those that are over, unless one was already started at this time.
+    static void Add(std::vector<BurstPlay>& plays, const std::vector<Burst>& bursts, const Mat4& pose,
+                    double now);
+
+    bool IsOver(const std::vector<Burst>& bursts, double now) const;
+    void ForEachParticle(const std::vector<Burst>& bursts, double now, Space space,
+                         const std::function<void(const Particle&)>& visit) const;
+
+    Mat4 pose;
+    double startedAt;
+    uint64_t seed;
 };
 
 // Plays bursts where its object is, turned and scaled with it. Where a particle is follows from its
@@ -55,4 +75,11 @@ public:
     bool IsPlaying() const;
     // In world space.
     void ForEachParticle(const std::function<void(const Particle&)>& visit) const;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    std::vector<BurstPlay> plays;
 };

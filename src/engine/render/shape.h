@@ -66,7 +66,7 @@ Shape Dome(float radius, int sides = 8);
 Shape Cylinder(float radius, float height, int sides = 8);
 Shape Cone(float bottomRadius, float topRadius, float height, int sides = 8);
 Shape Capsule(Vec3 from, Vec3 to, float radius, int sides = 6);
-// Lying in the x-z plane.
+// Lying in the x-z plane. `radius` is to the middle of the tube, and `thickness` the tube's own radius.
 Shape Torus(float radius, float thickness, int sides = 12, int tubeSides = 5);
 // A profile of (radius, y) points, bottom to top, swept round the y axis. It is shaded smoothly;
 // give a point twice for a sharp edge.

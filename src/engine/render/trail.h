@@ -22,6 +22,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDisable() override;
 
     std::deque<Point> points;
 };

@@ -129,7 +129,8 @@ void Object::MoveUnder(Object& newParent) {
     parent = &newParent;
     kept = false;
     MarkMoved();
-    for (const auto& component : components) component->OnReparented();
+    // By index: a canvas may add a rect.
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnReparented();
 }
 
 std::unique_ptr<Object> Object::Detach() {

@@ -19,6 +19,14 @@ public:
     Color Tint() const { return interactable ? normalColor : disabledColor; }
     // What it and its children are scaled by, about its pivot, when they are drawn.
     float PressedScale() const;
+
+private:
+    friend class EventSystem;
+
+    void OnDisable() override;
+    void Click();
+
+    bool underFinger = false;
 };
 
 // Answers at once when the finger comes down on its object's graphic.

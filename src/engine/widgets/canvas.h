@@ -18,4 +18,11 @@ public:
 
     // Every live graphic of every canvas, the bottom one first.
     static std::vector<Graphic*> GraphicsInOrder();
+
+private:
+    void OnReparented() override;
+    bool IsOutermost() const;
+    void CoverScreen();
+
+    bool followsScreen = false;
 };

@@ -10,4 +10,8 @@ public:
     static Ref<Object> TargetAt(Vec2 screenPoint);
 
     static void Step();
+
+private:
+    static void Press();
+    static void FollowHeldButton();
 };

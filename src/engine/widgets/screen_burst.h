@@ -17,7 +17,16 @@ public:
     // without it.
     Event<> onFinished;
 
+    // Does nothing while it is not live. The particles count real time.
     void Play();
     bool IsPlaying() const;
     void ForEachParticle(const std::function<void(const Particle&)>& visit) const;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    Particle Attracted(Particle particle) const;
+
+    std::vector<BurstPlay> plays;
 };

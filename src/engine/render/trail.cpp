@@ -1,0 +1,16 @@
+#include "engine/render/trail.h"
+
+#include "engine/scene/game_time.h"
+#include "engine/scene/object.h"
+
+void Trail::OnUpdate() {
+    while (!points.empty() && Time::Now() - points.front().time > seconds) points.pop_front();
+    const Vec3 position = GetObject().Position();
+    if (points.empty() || points.back().position != position) points.push_back({position, Time::Now()});
+}
+
+// A pooled shot must not draw a streak from where it was last used.
+void Trail::OnDisable() {
+    Listed::OnDisable();
+    Clear();
+}
