@@ -58,6 +58,7 @@ void Engine::StepGame() {
     systems->scene.RunStarts();
     systems->scene.RunUpdates();
     systems->routines.Step();
+    systems->physics.StartSweeps();
     systems->tweens.Step();
 }
 

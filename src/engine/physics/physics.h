@@ -37,4 +37,11 @@ public:
     static std::vector<Ref<Object>> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask layers = ALL_LAYERS);
 
     void Step();
+    // Between the updates, which place new shots, and the tweens, which send them off.
+    void StartSweeps();
+
+private:
+    struct World;
+
+    std::unique_ptr<World> world;
 };

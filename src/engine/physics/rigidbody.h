@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
+
+class Motion;
 
 // Lets physics move its object, with the collider on the same object as its shape (without a solid one
 // it falls through everything). It starts kinematic: left where rules and tweens put it, at no cost.
@@ -11,14 +15,23 @@ public:
     bool useGravity = true;
     float bounciness = 0.2f;
 
+    Rigidbody();
+    ~Rigidbody() override;
+
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
     // Acts for one step.
     void AddForce(Vec3 force);
     Vec3 Velocity() const;
     // What it starts with when it stops being kinematic: a hop and a tumble (degrees per second).
+    // If a tween is still moving it then, they wait until the tween lets go.
     Vec3 releaseVelocity, releaseSpin;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void RefreshMotion();
+
+    std::unique_ptr<Motion> motion;
     bool kinematic = true;
 };
