@@ -1,0 +1,192 @@
+// The game controller's start-up, its way through a level, and the offers.
+
+#include "core/game_controller.h"
+
+#include "core/item_variable_manager.h"
+#include "core/level_manager.h"
+#include "core/panels/panel_manager.h"
+#include "core/remote_variables.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/haptics.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
+#include "engine/widgets/text.h"
+#include "services/audio_manager.h"
+#include "services/event_controller.h"
+
+namespace {
+
+// The tutorial is a short level: it starts further on, and its end stands closer.
+constexpr float TUTORIAL_START_PERCENT = 0.05f;
+constexpr Vec3 TUTORIAL_PLINKO_SECTION{0, -26.03f, 310};
+constexpr Vec3 TUTORIAL_PLINKO_ROAD{0, -0.01f, 22};
+constexpr Vec3 TUTORIAL_PLINKO_SIDE_BAND{-4.2f, -0.01f, 31};
+
+constexpr float NO_ADS_FADE_SECONDS = 0.75f;
+
+} // namespace
+
+void GameController::OnCreate() {
+    Singleton::OnCreate();
+    //@screens GamePlayPanel::OnLevelRestart.Subscribe(this, &GameController::RestartGame);
+    //@screens GameOverPanel::OnRestartButtonPressed.Subscribe(this, &GameController::RestartGame);
+    Haptics::Current().Initialize();
+    EventController::CheckNimbral();
+    LoadRecord();
+    //@runner playerController->ActivateDoubleHand();
+    AudioDevice::SetListenerVolume(playerData.soundEnabled ? 1 : 0);
+}
+
+void GameController::OnStart() {
+    isDoubleHandActivated = true;
+    if (!playerData.tutorialPlayed) BringLevelEndCloser();
+}
+
+void GameController::LoadRecord() {
+    playerData = {itemVariableManager->gloves.front().GetUniqueItemID(),
+                  RemoteVariables::game_start_skip_ads_amount};
+    playerData.Load();
+    ClearLevelEarnings();
+    playerData.skillGatePopupShownLevel = 0;
+    playerData.doubleHandPopupShownLevel = 0;
+    playerData.eventKey.clear();
+    SaveData();
+    SaveStore::KeepGoodCopy();
+}
+
+void GameController::ClearLevelEarnings() {
+    playerData.runnerSessionCollectable = 0;
+    playerData.plinkoSessionCollectable = 0;
+    playerData.sessionScrewXp = playerData.startScrewXp;
+}
+
+void GameController::BringLevelEndCloser() {
+    //@runner playerController->SetPlayerStartPosition(TUTORIAL_START_PERCENT);
+    //@plinko plinkoSection->SetLocalPosition(TUTORIAL_PLINKO_SECTION);
+    //@plinko plinkoRoad->SetLocalPosition(TUTORIAL_PLINKO_ROAD);
+    //@plinko plinkoSideBand->SetLocalPosition(TUTORIAL_PLINKO_SIDE_BAND);
+}
+
+void GameController::GunPartCollected(GateGunPartType type, int count, Ref<Object> part,
+                                      [[maybe_unused]] std::optional<Vec3> position) {
+    collectedGunParts.push_back(part);
+    //@gates screwPartSideBand->Get<SideBandController>()->GunPartCollected(part, position);
+    switch (type) {
+        case GateGunPartType::Body: collectedBodyCount += count; break;
+        case GateGunPartType::Scope: collectedScopeCount += count; break;
+        case GateGunPartType::Barrel: collectedBarrelCount += count; break;
+        case GateGunPartType::Magazine: collectedMagazineCount += count; break;
+    }
+}
+
+void GameController::SetMergeZone() {
+    //@merge deactivate fakeMergeZone, activate mergeZone's object, open it with the counts
+}
+
+void GameController::StartShootingPhase() {
+    //@merge mergeZone->GetObject().SetActive(false);
+    //@runner playerController->StartShooting();
+    OnStartShootingPhase.Raise();
+}
+
+void GameController::MiniBallCollected([[maybe_unused]] Ref<Object> ball) {
+    //@plinko plinkoSideBand->Get<PlinkoSideBandController>()->MiniBallCollected(ball);
+}
+
+void GameController::UnloadCurrentLevel() {
+    for (Ref<Object> part : std::exchange(collectedGunParts, {})) {
+        if (part) part->Destroy();
+    }
+    LevelManager::instance->HandleLevelUnload();
+}
+
+void GameController::StartLevelEnd() {
+    //@plinko plinkoEndBoxController->LevelEndTrigered();
+}
+
+void GameController::SetHighScoreZPosition(float position) {
+    playerData.highScoreZPosition = position;
+    SaveData();
+}
+
+void GameController::LevelCompleted() {
+    // Two blocks can be touched in one step.
+    if (std::exchange(isLevelOver, true)) return;
+    SaveData();
+    //@offers PanelManager::ShowPanel<LevelCompletedPanel>(false, true);
+    AudioManager::instance->Play("LevelComplete");
+}
+
+void GameController::GameOver() {
+    if (std::exchange(isLevelOver, true)) return;
+    EventController::SendLevelFailedEvent(playerData.level);
+    //@screens PanelManager::ShowPanel<GameOverPanel>(false, true);
+}
+
+void GameController::LoadNextLevel() {
+    if (Scene::IsLoadPending()) return;
+    playerData.totalCollectable += playerData.runnerSessionCollectable;
+    ClearLevelEarnings();
+    EventController::SendLevelCompletedEvent(playerData.level);
+    ++playerData.level;
+    playerData.tutorialPlayed = true;
+    SaveData();
+    ReloadScene();
+}
+
+void GameController::RestartGame() {
+    if (Scene::IsLoadPending()) return;
+    ClearLevelEarnings();
+    ReloadScene();
+}
+
+void GameController::ReloadScene() {
+    LevelManager::instance->LoadLevel(playerData.level, playerData.tutorialPlayed);
+    Scene::Load(LEVEL_BASE);
+}
+
+void GameController::DoubleHandRewardedWatched() {
+    EventController::SendPopupOfferSuccessfulEvent("double_hand_popup");
+    isDoubleHandActivated = true;
+    OnDoubleHandRewardedWatched.Raise();
+}
+
+void GameController::ClaimGloveOffer() {
+    const ItemVariable* glove = itemVariableManager->GetNextGloveItemVariable();
+    if (!glove) return;
+    EventController::SendPopupOfferSuccessfulEvent("glove_popup");
+    playerData.selectedGloveID = glove->GetUniqueItemID();
+    playerData.AddOwnedItem(glove->GetUniqueItemID());
+    playerData.gloveFillAmount = 0;
+    SaveData();
+    OnGloveClaimed.Raise();
+}
+
+void GameController::SkillGatePopupRewardedWatched() {
+    EventController::SendPopupOfferSuccessfulEvent("skill_gate_start_level_popup");
+    playerData.skillGateStartAmount =
+        std::min(playerData.skillGateStartAmount + RemoteVariables::skill_gate_popup_increase_amount,
+                 MAX_SKILL_GATE_START_AMOUNT);
+    playerData.skillGatePopupOwnedLevel = playerData.level;
+    SaveData();
+    OnSkillGateRewardedWatched.Raise();
+}
+
+void GameController::ShowNoAdsAvailable(const std::string& source, const std::string& rewardedType) {
+    if (noAdsAvailableFadeTween.IsRunning()) return;
+    EventController::SendAdNotReadyEvent(source, rewardedType);
+
+    const Ref<Object> message =
+        Object::Instantiate(noAdsObject, {.parent = PanelManager::GetActivePanel()->GetObject()});
+    const Ref<Text> text = message->GetInChildren<Text>();
+    text->color = Color::WHITE.WithAlpha(0);
+    noAdsAvailableFadeTween = AnimateAlpha(text, 1)
+                                  .Over(NO_ADS_FADE_SECONDS)
+                                  .Eased(Ease::Linear)
+                                  .Looped(2, Loop::Yoyo)
+                                  .Then([message] { message->Destroy(); });
+}
+
+int GameController::GetCurrentGloveStartLevel() const {
+    return itemVariableManager->FindIndexOfGlove(&itemVariableManager->GetWornGlove());
+}
