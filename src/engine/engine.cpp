@@ -35,12 +35,15 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
+    // The clocks go first, so that the next step of a routine that a button starts is not this one.
+    const bool wasHeld = IsHeld();
+    if (!wasHeld) systems->time.Step();
     systems->input.Step();
     EventSystem::Step();
     // A copy, since it may end the hold.
     if (const std::function<void()> eachStep = heldStep) {
         eachStep();
-    } else {
+    } else if (!wasHeld) {
         StepGame();
     }
     systems->scene.FinishStep();
@@ -48,7 +51,6 @@ void Engine::Step() {
 }
 
 void Engine::StepGame() {
-    systems->time.Step();
     systems->scene.RunStarts();
     if (Time::Scale() > 0) {
         systems->physics.Step();

@@ -55,7 +55,8 @@ void Object::CopyInto(Object& copy) const {
     copy.SetLocalPosition(localPosition).SetLocalRotation(localRotation).SetLocalScale(localScale);
     for (const auto& component : components) component->CopyTo(copy);
     for (const auto& child : children) {
-        if (child.get() != &copy) child->CopyInto(copy.AddChild({}));
+        // The copy itself may be growing somewhere below its original.
+        if (!child->building) child->CopyInto(copy.AddChild({}));
     }
 }
 
@@ -117,7 +118,9 @@ Object& Object::AddChild(std::string childName, Vec3 position) {
 void Object::SetParent(Ref<Object> newParent) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
-    const Vec3 scale = WorldScale();
+    // The world scale has no signs, and a mirrored object must stay mirrored.
+    const Vec3 scale = WorldScale() * glm::sign(localScale);
+    kept = false;
     MoveUnder(newParent ? *newParent : Scene::Root());
     SetPosition(position).SetRotation(rotation).SetLocalScale(Vec3{1});
     SetLocalScale(DivideByScale(scale, WorldScale()));
@@ -127,7 +130,6 @@ void Object::SetParent(Ref<Object> newParent) {
 void Object::MoveUnder(Object& newParent) {
     newParent.children.push_back(Detach());
     parent = &newParent;
-    kept = false;
     MarkMoved();
     // By index: a canvas may add a rect.
     for (size_t i = 0; i < components.size(); ++i) components[i]->OnReparented();

@@ -5,11 +5,7 @@ Scene::Scene() : root(new Object) {
 }
 
 Scene::~Scene() {
-    // Again and again, since a last callback may make new objects.
-    while (root->ChildCount() > 0) {
-        for (Ref<Object> object : root->Children()) object->Destroy();
-        DestroyDoomed();
-    }
+    DestroyAllBut([](const Object&) { return false; });
 }
 
 void Scene::Define(const std::string& name, Template build) {
@@ -55,12 +51,20 @@ void Scene::FinishStep() {
     DestroyDoomed();
     if (!pendingLoad) return;
 
-    for (Ref<Object> object : root->Children()) {
-        if (!object->kept) object->Destroy();
-    }
-    DestroyDoomed();
+    DestroyAllBut([](const Object& object) { return object.kept; });
     activeName = *std::exchange(pendingLoad, std::nullopt);
     Build(definitions.at(activeName));
+}
+
+void Scene::DestroyAllBut(bool (*isSpared)(const Object&)) {
+    // Again and again, since a last callback may make new objects.
+    while (true) {
+        for (Ref<Object> object : root->Children()) {
+            if (!isSpared(*object)) object->Destroy();
+        }
+        if (doomedObjects.empty()) return;
+        DestroyDoomed();
+    }
 }
 
 // All are disabled, then all are told, and only then is any freed: a last callback can still reach

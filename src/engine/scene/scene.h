@@ -35,6 +35,7 @@ private:
     void DestroyLater(Object& object) { doomedObjects.push_back(object); }
     void RemoveLater(Component& component) { doomedComponents.push_back(component); }
 
+    void DestroyAllBut(bool (*isSpared)(const Object&));
     void DestroyDoomed();
     void Build(const Template& build);
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/random.h"
 #include "engine/tween/tweens.h"
@@ -131,6 +132,7 @@ Tween ObjectTweens::PunchScale(Vec3 amount, int vibrato, float elasticity) const
 }
 
 Tween ObjectTweens::ShakeScale(float strength, int vibrato, float randomness) const {
-    const Vec3 stray{Random::Float(-randomness, randomness), Random::Float(-randomness, randomness), 0};
+    RandomStream random{static_cast<uint64_t>(Time::StepCount())};
+    const Vec3 stray{random.Float(-randomness, randomness), random.Float(-randomness, randomness), 0};
     return PunchScale(FromEuler(stray) * glm::normalize(Vec3{1}) * strength, vibrato, 1);
 }

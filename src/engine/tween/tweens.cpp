@@ -29,7 +29,7 @@ void RunningTween::Advance(float seconds) {
 }
 
 void RunningTween::Kill() {
-    if (isSwing && begun && IsRunning()) motion.apply(1);
+    if (isSwing && begun && !ended && target) motion.apply(1);
     ended = true;
 }
 
@@ -60,6 +60,8 @@ void Tweens::Step() {
     for (size_t i = 0; i < count; ++i) {
         RunningTween& tween = *running[i];
         const float seconds = tween.realTime ? Time::STEP : Time::Delta();
+        // A swing that has lost its owner must not leave its target swollen.
+        if (!tween.owner) tween.Kill();
         if (seconds > 0 && tween.IsRunning()) tween.Advance(seconds);
     }
     std::erase_if(running, [](const auto& tween) { return !tween->IsRunning(); });
