@@ -24,11 +24,12 @@ bool ScreenBurst::IsPlaying() const {
 void ScreenBurst::ForEachParticle(const std::function<void(const Particle&)>& visit) const {
     for (const BurstPlay& play : plays) {
         play.ForEachParticle(bursts, Time::RealNow(), BurstPlay::Space::Flat,
-                             [&](const Particle& particle) { visit(Attracted(particle)); });
+                             [&](const Particle& particle) { visit(AsShown(particle)); });
     }
 }
 
-Particle ScreenBurst::Attracted(Particle particle) const {
+Particle ScreenBurst::AsShown(Particle particle) const {
+    particle.color = particle.color * color;
     if (!attractor) return particle;
     const float pull = ApplyEase(Ease::InOutSine, (particle.progress - FREE_FLIGHT) / (1 - FREE_FLIGHT));
     particle.position = glm::mix(particle.position, attractor->Position(), pull);

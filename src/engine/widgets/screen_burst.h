@@ -26,7 +26,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
-    Particle Attracted(Particle particle) const;
+    Particle AsShown(Particle particle) const;
 
     std::vector<BurstPlay> plays;
 };
