@@ -1,0 +1,190 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+
+namespace {
+
+constexpr int SAMPLES = 4;
+constexpr glm::ivec2 SMALLEST_SIZE{180, 320};
+// Leaves room for the title bar.
+constexpr float MOST_OF_DISPLAY = 0.92f;
+
+glm::ivec2 SizeThatFitsDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Window::DEFAULT_SIZE;
+    const int height = std::min(Window::DEFAULT_SIZE.y, ToInt(usable.h * MOST_OF_DISPLAY));
+    // In whole steps of 9 by 16, so that there are no bars.
+    return glm::max(glm::ivec2{9, 16} * (height / 16), SMALLEST_SIZE);
+}
+
+void AskForContext(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Nobody reads an offscreen window's events, so SDL must not turn Ctrl-C into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string{"cannot open a display: "} + SDL_GetError());
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title) : video(false) {
+    if (FellBackOnNoDisplay()) throw std::runtime_error("cannot open a display: none was found");
+    Open(title, SizeThatFitsDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::Window(Offscreen offscreen) : video(true) {
+    Open("", offscreen.pixels, SDL_WINDOW_HIDDEN);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+}
+
+void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
+    std::string failure;
+    for (const int samples : {SAMPLES, 0}) {
+        AskForContext(samples);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                  size.y, flags | SDL_WINDOW_OPENGL);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context) return;
+        failure = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+    }
+    throw std::runtime_error("cannot open a window with OpenGL ES 3.0: " + failure);
+}
+
+void Window::HandleEvents(int waitMilliseconds) {
+    if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    Screen::FitWindow(PixelSize());
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Window::Area Window::Picture() const {
+    const glm::ivec2 pixels = PixelSize();
+    const Vec2 scales = Vec2{pixels} / Screen::Size();
+    const Vec2 fitted = Screen::Size() * std::min(scales.x, scales.y);
+    const glm::ivec2 bar{(Vec2{pixels} - fitted + 0.5f) / 2.f};
+    return {bar, glm::max(pixels - 2 * bar, 1)};
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::PresentAndWait() {
+    Present();
+    glFinish();
+}
+
+Bitmap Window::ReadPixels() const {
+    Bitmap bitmap{PixelSize()};
+    glReadPixels(0, 0, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    return bitmap;
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(event); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+            break;
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    if (finger) return;
+    // Mouse positions are in the desktop's units, which on a dense display are not pixels.
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    if (event.type == SDL_MOUSEMOTION) {
+        Input::ReportMove(ToScreen(Vec2{event.motion.x, event.motion.y} / Vec2{size}));
+    } else if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        Input::ReportPress(ToScreen(Vec2{event.button.x, event.button.y} / Vec2{size}));
+    } else {
+        Input::ReportRelease();
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    const Vec2 point = ToScreen({touch.x, touch.y});
+    if (event.type == SDL_FINGERDOWN && !finger) {
+        finger = touch.fingerId;
+        Input::ReportPress(point);
+    } else if (event.type == SDL_FINGERMOTION && finger == touch.fingerId) {
+        Input::ReportMove(point);
+    } else if (event.type == SDL_FINGERUP && finger == touch.fingerId) {
+        finger.reset();
+        Input::ReportRelease();
+    }
+}
+
+void Window::SetFocus(bool value) {
+    if (value == focused) return;
+    focused = value;
+    finger.reset();
+    Input::ReportFocus(value);
+}
+
+Vec2 Window::ToScreen(Vec2 share) const {
+    const Area picture = Picture();
+    const Vec2 pixel = Vec2{share.x, 1 - share.y} * Vec2{PixelSize()};
+    return (pixel - Vec2{picture.corner}) / Vec2{picture.size} * Screen::Size();
+}

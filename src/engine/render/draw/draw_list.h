@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+// A corner of a triangle, ready to be drawn: in the world, or in screen units.
+struct DrawVertex {
+    Vec3 position;
+    // Premultiplied. With no alpha it adds to what is behind.
+    glm::vec4 color;
+    Vec2 uv;
+    // Of any length. Without one the vertex is unlit.
+    Vec3 normal;
+    float gloss = 0;
+    // What is read from the atlas is multiplied by x, and y is added.
+    Vec2 ramp{1, 0};
+};
+
+enum class Layer {
+    // Behind all that is drawn later.
+    Sky,
+    // Hides what is behind it. Only front faces are drawn.
+    Solid,
+    // Blended, and hidden by what is solid.
+    Transparent,
+    // Blended over all of the world.
+    OnTop,
+    Screen,
+};
+
+enum class Texturing { None, OwnTexture, Atlas };
+
+// All that triangles must have in common to be drawn in one call.
+struct Material {
+    Layer layer = Layer::Solid;
+    Texturing texturing = Texturing::None;
+    unsigned texture = 0;
+
+    bool operator==(const Material&) const = default;
+};
+
+// Triangles in the order they are to be drawn. All meshes are merged into one of these anew in each
+// frame, which costs less than instancing when most are tiny, and leaves nothing on the GL side to free.
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        size_t firstIndex;
+    };
+
+    // For the triangles added from now on.
+    void Use(const Material& material) {
+        if (!batches.empty() && batches.back().firstIndex == indices.size()) batches.pop_back();
+        if (batches.empty() || batches.back().material != material)
+            batches.push_back({material, indices.size()});
+    }
+
+    uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
+    void AddVertex(const DrawVertex& vertex) { vertices.push_back(vertex); }
+
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
+
+    // Joins the vertices from `first` on, which go round a convex polygon.
+    void ClosePolygon(uint32_t first) {
+        for (uint32_t last = first + 2; last < NextVertex(); ++last) AddTriangle(first, last - 1, last);
+    }
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+
+    const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+// The corners of a quad as shares of its size, clockwise from the bottom left.
+inline constexpr std::array<Vec2, 4> QUAD_CORNERS{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};

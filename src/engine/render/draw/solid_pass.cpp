@@ -1,0 +1,63 @@
+#include "engine/render/draw/solid_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/draw/placed_mesh.h"
+#include "engine/render/gl/sprite_store.h"
+
+namespace {
+
+// Vertices in the same cell of a grid this fine count as one point.
+constexpr float WELDS_PER_UNIT = 2000;
+
+std::array<int, 3> WeldPoint(const Vertex& vertex) {
+    const glm::ivec3 cell{glm::round(vertex.position * WELDS_PER_UNIT)};
+    return {cell.x, cell.y, cell.z};
+}
+
+// One direction for all the vertices at a point, so that a hull does not split along sharp edges.
+std::vector<Vec3> WeldedNormals(const MeshData& mesh) {
+    std::map<std::array<int, 3>, Vec3> sums;
+    for (const Vertex& vertex : mesh.vertices) sums[WeldPoint(vertex)] += vertex.normal;
+    std::vector<Vec3> normals;
+    for (const Vertex& vertex : mesh.vertices) normals.push_back(sums[WeldPoint(vertex)]);
+    return normals;
+}
+
+} // namespace
+
+void SolidPass::Write(DrawList& list, const View& view) {
+    const Frustum frustum{view};
+    items.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
+        if (renderer->transparent || !PlacedMesh::IsShown(*renderer, frustum)) continue;
+        items.push_back({renderer->texture ? sprites.OwnTexture(renderer->texture) : 0, renderer});
+    }
+    std::ranges::stable_sort(items, {}, &Item::texture);
+
+    std::erase_if(outwards, [](const auto& entry) { return entry.first.expired(); });
+    for (const Outline* outline : Outline::AllLive()) WriteOutline(list, *outline, frustum);
+    for (const auto& [texture, renderer] : items) {
+        list.Use({Layer::Solid, texture ? Texturing::OwnTexture : Texturing::None, texture});
+        PlacedMesh::Write(list, *renderer, PlacedMesh::LookOf(*renderer));
+    }
+}
+
+void SolidPass::WriteOutline(DrawList& list, const Outline& outline, const Frustum& frustum) {
+    if (outline.color.a <= 0) return;
+    list.Use({Layer::Solid});
+    // A hull is solid, so it fades by growing thin.
+    const float width = outline.width * std::min(outline.color.a, 1.f);
+    for (const Ref<MeshRenderer>& renderer : outline.GetObject().GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsLive() || renderer->transparent || !PlacedMesh::IsShown(*renderer, frustum))
+            continue;
+        MeshWriter writer{list, renderer->GetObject().WorldMatrix(), {.color = outline.color}};
+        writer.AddHull(*renderer->mesh, OutwardsOf(renderer->mesh), width);
+    }
+}
+
+const std::vector<Vec3>& SolidPass::OutwardsOf(const Mesh& mesh) {
+    const auto [entry, isNew] = outwards.try_emplace(mesh);
+    if (isNew) entry->second = WeldedNormals(*mesh);
+    return entry->second;
+}

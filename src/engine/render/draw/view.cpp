@@ -1,0 +1,31 @@
+#include "engine/render/draw/view.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+View View::OfWorld() {
+    const auto& lights = DirectionalLight::AllLive();
+    const auto& atmospheres = Atmosphere::AllLive();
+    View view{.viewProjection = Camera::ProjectionMatrix() * Camera::ViewMatrix(),
+              .eye = Camera::Position(),
+              .rotation = Camera::Rotation(),
+              .atmosphere = atmospheres.empty() ? Atmosphere{} : *atmospheres.back()};
+    if (!lights.empty()) {
+        view.toSun = -lights.back()->GetObject().Forward();
+        view.sunLight = lights.back()->color;
+    }
+    return view;
+}
+
+View View::OfScreen() {
+    View view;
+    view.viewProjection = {{2 / Screen::WIDTH, 0, 0, 0}, {0, 2 / Screen::Height(), 0, 0}, {}, {-1, -1, 0, 1}};
+    return view;
+}
+
+Frustum::Frustum(const View& view)
+    : eye(view.eye), forward(view.rotation * FORWARD), fogEnd(view.atmosphere.fogEnd) {
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    sides = {rows[3] + rows[1], rows[3] + rows[0], rows[3] - rows[0], rows[3] - rows[1]};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/frame_stats.h"
+
+class Window;
+
+// Draws the current scene into a window, which must outlive it: the world through the camera, then the
+// canvases. Drawing changes nothing in the game. It needs no engine until it draws a scene, and may
+// serve one engine after another.
+//
+// A missing shader, font or icon throws an error that names it.
+class Renderer {
+public:
+    explicit Renderer(const Window& window);
+    ~Renderer();
+
+    void Draw();
+    // The least that a frame can cost: it is cleared and covered with one quad.
+    void DrawEmptyFrame();
+
+    FrameStats LastFrame() const { return lastFrame; }
+
+private:
+    struct Parts;
+
+    void WarmUp();
+
+    const Window& window;
+    std::unique_ptr<Parts> parts;
+    FrameStats lastFrame;
+};

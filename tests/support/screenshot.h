@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/frame_stats.h"
+
+// Both draw the current scene, with one pixel to two screen units, in an offscreen window that is opened
+// when it is first needed.
+Bitmap TakeScreenshot();
+void SaveScreenshot(const std::string& path);
+
+// What the last screenshot took to draw.
+FrameStats LastFrameStats();
