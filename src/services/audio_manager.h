@@ -51,7 +51,7 @@ private:
     bool IsSwitchedOn(const Sound& sound) const;
     void PlaySimpleSound(AudioSource& source, const SimpleSound& sound, bool loop, float playDelay);
     void PlayPitchingSound(AudioSource& source, PitchSound& sound);
-    Routine ChangePitch(PitchSound* sound);
+    Routine ChangePitch(size_t soundIndex);
 
     std::vector<Ref<AudioSource>> audioSources;
     // One for all pitching sounds: a sound that another interrupts stays raised until it is next played.
