@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells physics which layers meet. All other pairs pass through each other unnoticed.
+void SetUpLayers();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/levels/piece.h"
+
+// A level file, read and checked. docs/levels.md explains the format.
+struct Level {
+    std::string name;
+    std::vector<Piece> pieces;
+
+    // The one piece with that role; null if there is none.
+    const Piece* Find(Piece::Role role) const;
+};
+
+// Throws a LevelError that names the file, the piece and the reason.
+Level ReadLevel(const std::string& fileName, const std::string& text);
+void BuildLevel(Object& root, const Level& level);

@@ -1,0 +1,21 @@
+#include "content/levels/piece_table.h"
+
+#include "content/track/zones.h"
+
+PieceReader FindPieceReader(const std::string& kind) {
+    static constexpr std::pair<std::string_view, PieceReader> READERS[] = {
+        {"crafting_zone", ReadCraftingZone}, {"entrance", ReadEntrance},
+
+        //@runner money, speed bands
+
+        //@gates gates
+
+        //@guns ball targets
+
+        //@obstacles walls, ball stacks, stickmen, rows
+    };
+    for (const auto& [name, reader] : READERS) {
+        if (name == kind) return reader;
+    }
+    return nullptr;
+}

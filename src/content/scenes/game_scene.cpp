@@ -1,0 +1,69 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/data_assets.h"
+#include "core/item_variable_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/rect.h"
+
+namespace {
+
+GameController& AddGameController(Object& root) {
+    const DataAssets& assets = DataAssets::Current();
+    Object& object = root.AddChild("Game Controller");
+    auto& controller = object.Add<GameController>();
+    controller.Upgrades = {assets.screwdriverPower, assets.screwdriverRate, assets.income,
+                           assets.screwdriverXp};
+    controller.itemVariableManager = object.Add<ItemVariableManager>();
+
+    //@runner the real catalogue
+    for (int i = 0; i < 17; ++i)
+        controller.itemVariableManager->gloves.push_back({"Glove" + std::to_string(i)});
+    controller.itemVariableManager->screwDrivers.resize(9);
+    return controller;
+}
+
+Object& AddCanvas(Object& root) {
+    root.AddChild("Event System").Add<EventSystem>();
+    Object& canvas = root.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    return canvas;
+}
+
+} // namespace
+
+Object& GameScene::AddPanelObject(std::string name) {
+    Object& object = canvas.AddChild(std::move(name));
+    object.Add<Rect>().Stretch();
+    object.SetActive(false);
+    return object;
+}
+
+void BuildGameScene(Object& root) {
+    // The controller comes first: whatever is created after it may read the record.
+    [[maybe_unused]] GameScene scene{root, AddGameController(root),
+                                     root.AddChild("Panel Manager").Add<PanelManager>(), AddCanvas(root)};
+    root.AddChild("Sun").SetLocalEuler({50, 30, 0}).Add<DirectionalLight>();
+
+    //@runner AddRunner(scene); and drop this camera
+    root.AddChild("Camera", {0, 12, -11}).SetLocalEuler({30, 0, 0}).Add<VirtualCamera>();
+
+    //@gates AddGunSideBand(scene);
+
+    //@merge AddMergeZone(scene);
+
+    //@plinko AddPlinko(scene);
+
+    // The screens, from the bottom up.
+    //@screens start, in-level and side panels
+
+    //@merge AddMergeScreen(scene);
+
+    //@plinko AddPlinkoScreen(scene);
+
+    //@offers the level-completed screen and the popups
+
+    //@screens game over, pause, settings, recording cursor
+}
