@@ -1,12 +1,14 @@
 #include "engine/physics/body_2d.h"
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 #include "engine/physics/world_2d.h"
 
 namespace {
 
 // Lets a heap of round things come to rest.
 constexpr float SPIN_DAMPING = 2;
+// A body that keeps this close to where it has lately been on average is going nowhere.
+constexpr float TREMBLE = 0.1f, MEMORY_SECONDS = 0.5f;
 // As of a disc of radius 0.25.
 constexpr float INERTIA_PER_MASS = 0.03f;
 
@@ -74,7 +76,7 @@ void Body2D::FollowObject() {
     const bool moved = Differs(newPosition, position);
     if (!isNew && !moved && !Differs(newAngle, angle)) return;
 
-    position = newPosition;
+    position = recentPlace = newPosition;
     angle = newAngle;
     const Vec2 nudge = isNew && rigidbody ? World2D::Current().NextBirthNudge() : Vec2{};
     body->SetTransform(ToBox2D(position + nudge), angle);
@@ -90,8 +92,8 @@ void Body2D::WakeWithNeighbours() {
     World2D::Current().Wake();
 }
 
-void Body2D::MoveObject() {
-    if (std::exchange(held, false) || !body->IsAwake()) return;
+bool Body2D::MoveObject(float seconds) {
+    if (std::exchange(held, false) || !body->IsAwake()) return false;
     const Vec3 newPosition{FromBox2D(body->GetPosition()), object.Position().z};
     if (!body->IsFixedRotation())
         object.SetRotation(glm::angleAxis(body->GetAngle() - angle, FORWARD) * object.Rotation());
@@ -99,4 +101,7 @@ void Body2D::MoveObject() {
     position = Vec2{object.Position()};
     angle = AngleInPlane(object);
     if (newPosition.y < LOWEST_HEIGHT) body->SetAwake(false);
+
+    recentPlace = glm::mix(recentPlace, position, std::min(seconds / MEMORY_SECONDS, 1.f));
+    return glm::distance(position, recentPlace) > TREMBLE;
 }

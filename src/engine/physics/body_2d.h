@@ -28,7 +28,8 @@ public:
     void RestoreMass();
     // For when it has been put somewhere else or has changed shape.
     void WakeWithNeighbours();
-    void MoveObject();
+    // After a step. True if it has got anywhere, as opposed to lying still or trembling in a heap.
+    bool MoveObject(float seconds);
 
 private:
     void ReadSettings();
@@ -41,5 +42,6 @@ private:
     // The object's pose when the two last agreed.
     Vec2 position;
     float angle = 0;
+    Vec2 recentPlace;
     bool placed = false, stale = false, held = false;
 };

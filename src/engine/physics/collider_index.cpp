@@ -62,7 +62,9 @@ void ColliderIndex::Update(ColliderProxy& proxy) {
 void ColliderIndex::InsertArrivals() {
     std::ranges::sort(arrivals, {}, Scattered);
     for (ColliderProxy* proxy : arrivals) {
-        proxy->leaf = trees.at(proxy->layer).insert(proxy->bounds, proxy);
+        btDbvtVolume leafBounds = proxy->bounds;
+        leafBounds.Expand(ToBullet(Vec3{LEAF_SLACK}));
+        proxy->leaf = trees.at(proxy->layer).insert(leafBounds, proxy);
         usedLayers |= MaskOf(proxy->layer);
         if (sweptLayers & MaskOf(proxy->layer)) awaitingSweep.push_back(proxy);
     }

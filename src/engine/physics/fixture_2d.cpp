@@ -1,6 +1,6 @@
 #include "engine/physics/fixture_2d.h"
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 #include "engine/physics/world_2d.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/physics/motion.h"
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 #include "engine/physics/world_2d.h"
 #include "engine/scene/game_time.h"
 

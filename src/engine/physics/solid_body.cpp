@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 
 namespace {
 

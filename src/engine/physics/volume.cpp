@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float TOUCHING_GAP = 1e-3f;
+// Rounding leaves cracks between boxes that tile a floor, and a ray must not slip through one.
+constexpr float RAY_SKIN = 2e-4f;
 constexpr int MAX_ADVANCES = 16;
 
 // Every volume is a sharp box with a skin around it: a sphere is all skin, a box has none.
@@ -82,6 +84,6 @@ std::optional<float> Volume::DistanceAlong(Ray ray) const {
     const Quat toLocal = glm::conjugate(rotation);
     const Ray local{toLocal * (ray.origin - center), toLocal * ray.direction};
     const std::optional<float> distance =
-        round ? DistanceToSphere(local, halfExtents.x) : DistanceToBox(local, halfExtents);
+        round ? DistanceToSphere(local, halfExtents.x) : DistanceToBox(local, halfExtents + RAY_SKIN);
     return distance >= 0.f ? distance : std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "engine/physics/world_2d.h"
 
-#include "engine/physics/common.h"
+#include "engine/physics/physics_common.h"
 
 namespace {
 
@@ -31,16 +31,22 @@ void World2D::Refresh() {
 
 void World2D::Step(float seconds) {
     Refresh();
-    if (!std::exchange(awake, false)) return;
+    if (secondsUntilSleep <= 0) return;
+    secondsUntilSleep -= seconds;
     std::erase(moving, Ref<Body2D>{});
     if (moving.empty()) return;
 
     world.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (const Ref<Body2D> body : moving) {
-        body->MoveObject();
-        awake |= body->Native().IsAwake();
+        if (body->MoveObject(seconds)) Wake();
     }
+    if (secondsUntilSleep <= 0) PutAllToSleep();
     contacts.Deliver();
+}
+
+// By Box2D's own rule a single coin that rocks would keep a heap of hundreds awake.
+void World2D::PutAllToSleep() {
+    for (const Ref<Body2D> body : moving) body->Native().SetAwake(false);
 }
 
 void World2D::BeginContact(b2Contact* contact) {

@@ -18,7 +18,7 @@ public:
     void AddMoving(Body2D& body) { moving.push_back(body); }
     void RefreshLater(Body2D& body) { staleBodies.push_back(body); }
     void RefreshLater(Fixture2D& fixture) { staleFixtures.push_back(fixture); }
-    void Wake() { awake = true; }
+    void Wake() { secondsUntilSleep = SETTLING_SECONDS; }
     // Bodies born at the very same point have no direction to part in, so each is set off it by a hair.
     Vec2 NextBirthNudge();
 
@@ -26,6 +26,9 @@ public:
     void Step(float seconds);
 
 private:
+    static constexpr float SETTLING_SECONDS = 0.5f;
+
+    void PutAllToSleep();
     void BeginContact(b2Contact* contact) override;
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
 
@@ -34,5 +37,5 @@ private:
     std::vector<Ref<Body2D>> moving, staleBodies;
     std::vector<Ref<Fixture2D>> staleFixtures;
     RandomStream nudges{0};
-    bool awake = false;
+    float secondsUntilSleep = 0;
 };
