@@ -7,6 +7,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/gl/framebuffer.h"
 
 namespace {
 
@@ -70,9 +71,13 @@ Window::Window(const std::string& title) : video(false) {
 
 Window::Window(Offscreen offscreen) : video(true) {
     Open("", offscreen.pixels, SDL_WINDOW_HIDDEN);
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    shown = std::make_unique<Framebuffer>(offscreen.pixels, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
 }
 
 Window::~Window() {
+    shown.reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
 }
@@ -116,7 +121,8 @@ Window::Area Window::Picture() const {
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(window);
+    // Swapping an offscreen window does nothing, and would leave its samples unmerged.
+    shown ? shown->CopyWindow() : SDL_GL_SwapWindow(window);
 }
 
 void Window::PresentAndWait() {
@@ -125,9 +131,8 @@ void Window::PresentAndWait() {
 }
 
 Bitmap Window::ReadPixels() const {
-    Bitmap bitmap{PixelSize()};
-    glReadPixels(0, 0, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
-    return bitmap;
+    shown->CopyWindow();
+    return shown->Read();
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/bitmap.h"
 
+class Framebuffer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -46,7 +47,7 @@ public:
     void Present();
     // Returns only when the frame has been drawn to its last pixel.
     void PresentAndWait();
-    // These two read what has been drawn and not yet presented.
+    // For an offscreen window: what has been drawn last.
     Bitmap ReadPixels() const;
     void SaveScreenshot(const std::string& path) const { ReadPixels().SavePng(path); }
 
@@ -68,6 +69,8 @@ private:
     Video video;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    // What an offscreen window presents to, in place of a display.
+    std::unique_ptr<Framebuffer> shown;
     std::optional<int64_t> finger;
     bool focused = true, closed = false;
 };
