@@ -6,7 +6,7 @@
 
 namespace TessikSDK {
 
-// The game's vibrations. They respect the player's switch, and fall back to a plain vibration on a
+// The game's vibrations. They obey the player's switch, and fall back to a plain vibration on a
 // device without haptic presets.
 class Tessik {
 public:
