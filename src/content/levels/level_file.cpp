@@ -4,6 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/landscape/landscape.h"
+#include "content/levels/level_catalogue.h"
+#include "content/levels/level_checks.h"
+#include "content/track_layout.h"
+#include "core/game_controller.h"
+
 namespace {
 
 std::vector<Piece> ReadPieces(Fields& file) {
@@ -18,6 +24,19 @@ std::vector<Piece> ReadPieces(Fields& file) {
     return pieces;
 }
 
+// It belongs to the scene, not to the level, which is gone while the peg board is played.
+void AddLandscape(const Level& level) {
+    const bool endsInRows = level.Ending().role == Piece::Role::Rows;
+    const float roadEnd = endsInRows ? Track::LENGTH : level.Ending().position.y;
+    Object::Instantiate([&](Object& landscape) { BuildLandscape(landscape, *level.theme, roadEnd); });
+
+    const GameController& controller = *GameController::instance;
+    for (Ref<Object> plinkoPart :
+         {controller.plinkoSection, controller.plinkoRoad, controller.plinkoSideBand}) {
+        if (endsInRows && plinkoPart) plinkoPart->SetActive(false);
+    }
+}
+
 } // namespace
 
 const Piece* Level::Find(Piece::Role role) const {
@@ -27,12 +46,18 @@ const Piece* Level::Find(Piece::Role role) const {
     return nullptr;
 }
 
+const Piece& Level::Ending() const {
+    const Piece* entrance = Find(Piece::Role::Entrance);
+    return entrance ? *entrance : *Find(Piece::Role::Rows);
+}
+
 Level ReadLevel(const std::string& fileName, const std::string& text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         Fields file{json};
-        Level level{.name = file.Word("name"), .pieces = ReadPieces(file)};
+        Level level{.name = file.Word("name"), .theme = &ReadTheme(file), .pieces = ReadPieces(file)};
         file.RefuseUnread();
+        CheckLayout(level, fileName == TUTORIAL_FILE);
         return level;
     } catch (const std::exception& error) {
         throw LevelError{fmt::format("{}: {}", fileName, error.what())};
@@ -41,6 +66,7 @@ Level ReadLevel(const std::string& fileName, const std::string& text) {
 
 void BuildLevel(Object& root, const Level& level) {
     root.name = level.name;
+    AddLandscape(level);
     std::vector<Footprint> clearings;
     for (const Piece& piece : level.pieces) {
         piece.AddTo(root);

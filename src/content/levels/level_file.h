@@ -2,13 +2,17 @@
 
 #include "content/levels/piece.h"
 
+struct Theme;
+
 // A level file, read and checked. docs/levels.md explains the format.
 struct Level {
     std::string name;
+    const Theme* theme;
     std::vector<Piece> pieces;
 
     // The one piece with that role; null if there is none.
     const Piece* Find(Piece::Role role) const;
+    const Piece& Ending() const;
 };
 
 // Throws a LevelError that names the file, the piece and the reason.

@@ -19,7 +19,7 @@ struct Footprint {
 // One entry of a level file, read and ready to be built.
 struct Piece {
     enum class Half { Screw, Shooting, Either };
-    enum class Role { None, CraftingZone, Entrance, Rows };
+    enum class Role { None, BallTarget, CraftingZone, Entrance, Rows };
 
     // It is given an object that already stands at the piece's place.
     Template build;

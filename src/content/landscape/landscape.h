@@ -1,0 +1,8 @@
+#pragma once
+
+#include "content/landscape/theme.h"
+#include "engine/scene/object.h"
+
+// The sky, the road up to `roadEnd`, and the land far below it, which breaks off in a cliff a little further
+// on.
+void BuildLandscape(Object& root, const Theme& theme, float roadEnd);
