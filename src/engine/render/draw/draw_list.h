@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -22,7 +23,7 @@ struct DrawVertex {
 enum class Layer {
     // Behind all that is drawn later.
     Sky,
-    // Hides what is behind it. Only front faces are drawn.
+    // Hides what is behind it.
     Solid,
     // Blended, and hidden by what is solid.
     Transparent,
@@ -58,8 +59,12 @@ public:
             batches.push_back({material, indices.size()});
     }
 
-    uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
-    void AddVertex(const DrawVertex& vertex) { vertices.push_back(vertex); }
+    uint32_t NextVertex() const { return static_cast<uint32_t>(vertexCount); }
+
+    void AddVertex(const DrawVertex& vertex) {
+        if (vertexCount == vertices.size()) Grow();
+        vertices[vertexCount++] = vertex;
+    }
 
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
         indices.push_back(a);
@@ -73,20 +78,29 @@ public:
     }
 
     void Clear() {
-        vertices.clear();
+        vertexCount = 0;
         indices.clear();
         batches.clear();
     }
 
-    const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    std::span<const DrawVertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    void Grow() { vertices.resize(2 * vertices.size() + 1); }
+
+    // Counted by hand: push_back would build each vertex on the stack and then copy it, at twice the cost.
     std::vector<DrawVertex> vertices;
+    size_t vertexCount = 0;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
 };
 
 // The corners of a quad as shares of its size, clockwise from the bottom left.
 inline constexpr std::array<Vec2, 4> QUAD_CORNERS{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+inline Vec3 DirectionOrZero(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector / length : vector;
+}

@@ -47,11 +47,6 @@ float PixelsPerLocalUnit(const FlatWriter::Setting& setting) {
     return std::sqrt(area) * setting.pixelsPerUnit;
 }
 
-Vec3 DirectionOrZero(Vec3 vector) {
-    const float length = glm::length(vector);
-    return length > 0 ? vector / length : vector;
-}
-
 } // namespace
 
 void FlatWriter::AddGraphic(const Graphic& graphic, const Setting& setting) {

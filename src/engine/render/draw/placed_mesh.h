@@ -18,13 +18,14 @@ inline bool IsShown(const MeshRenderer& renderer, const Frustum& frustum) {
 
 inline MeshWriter::Look LookOf(const MeshRenderer& renderer) {
     return {.color = renderer.color,
+            .transparent = renderer.transparent,
             .lit = renderer.surface != Surface::Unlit,
             .gloss = renderer.surface == Surface::Glossy ? 1.f : 0.f,
             .uvOffset = renderer.textureOffset};
 }
 
-inline void Write(DrawList& list, const MeshRenderer& renderer, const MeshWriter::Look& look) {
-    MeshWriter writer{list, renderer.GetObject().WorldMatrix(), look};
+inline void Write(MeshWriter& writer, const MeshRenderer& renderer, const MeshWriter::Look& look) {
+    writer.Place(renderer.GetObject().WorldMatrix(), look);
     if (renderer.fillRate < 1) {
         writer.AddFilled(*renderer.mesh, renderer.fillRate, renderer.emptyColor);
     } else {

@@ -9,6 +9,12 @@ namespace {
 
 // Vertices in the same cell of a grid this fine count as one point.
 constexpr float WELDS_PER_UNIT = 2000;
+constexpr float SMALLEST_GROUND_AREA = 60;
+
+float GroundArea(const Bounds& bounds) {
+    const float area = 4 * bounds.extent.x * bounds.extent.z;
+    return area >= SMALLEST_GROUND_AREA ? area : 0;
+}
 
 std::array<int, 3> WeldPoint(const Vertex& vertex) {
     const glm::ivec3 cell{glm::round(vertex.position * WELDS_PER_UNIT)};
@@ -30,28 +36,34 @@ void SolidPass::Write(DrawList& list, const View& view) {
     const Frustum frustum{view};
     items.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
-        if (renderer->transparent || !PlacedMesh::IsShown(*renderer, frustum)) continue;
-        items.push_back({renderer->texture ? sprites.OwnTexture(renderer->texture) : 0, renderer});
+        if (renderer->transparent || !renderer->mesh) continue;
+        const Bounds bounds = PlacedMesh::BoundsOf(*renderer);
+        if (!frustum.Shows(bounds, renderer->drawDistance)) continue;
+        const unsigned texture = renderer->texture ? sprites.OwnTexture(renderer->texture) : 0;
+        items.push_back({renderer, texture, GroundArea(bounds)});
     }
-    std::ranges::stable_sort(items, {}, &Item::texture);
+    std::ranges::stable_sort(items, {}, [](const Item& item) {
+        return std::pair{item.groundArea, item.texture};
+    });
 
+    MeshWriter writer{list, view.eye};
     std::erase_if(outwards, [](const auto& entry) { return entry.first.expired(); });
-    for (const Outline* outline : Outline::AllLive()) WriteOutline(list, *outline, frustum);
-    for (const auto& [texture, renderer] : items) {
-        list.Use({Layer::Solid, texture ? Texturing::OwnTexture : Texturing::None, texture});
-        PlacedMesh::Write(list, *renderer, PlacedMesh::LookOf(*renderer));
+    list.Use({Layer::Solid});
+    for (const Outline* outline : Outline::AllLive()) WriteOutline(writer, *outline, frustum);
+    for (const Item& item : items) {
+        list.Use({Layer::Solid, item.texture ? Texturing::OwnTexture : Texturing::None, item.texture});
+        PlacedMesh::Write(writer, *item.renderer, PlacedMesh::LookOf(*item.renderer));
     }
 }
 
-void SolidPass::WriteOutline(DrawList& list, const Outline& outline, const Frustum& frustum) {
+void SolidPass::WriteOutline(MeshWriter& writer, const Outline& outline, const Frustum& frustum) {
     if (outline.color.a <= 0) return;
-    list.Use({Layer::Solid});
     // A hull is solid, so it fades by growing thin.
     const float width = outline.width * std::min(outline.color.a, 1.f);
     for (const Ref<MeshRenderer>& renderer : outline.GetObject().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsLive() || renderer->transparent || !PlacedMesh::IsShown(*renderer, frustum))
             continue;
-        MeshWriter writer{list, renderer->GetObject().WorldMatrix(), {.color = outline.color}};
+        writer.Place(renderer->GetObject().WorldMatrix(), {.color = outline.color});
         writer.AddHull(*renderer->mesh, OutwardsOf(renderer->mesh), width);
     }
 }

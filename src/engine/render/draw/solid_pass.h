@@ -2,15 +2,15 @@
 
 #include <map>
 
-#include "engine/render/draw/draw_list.h"
+#include "engine/render/draw/mesh_writer.h"
 #include "engine/render/draw/view.h"
-#include "engine/render/mesh.h"
 
 class MeshRenderer;
 class Outline;
 class SpriteStore;
 
 // Writes the solid meshes that are in view, those with one texture together, and their outlines.
+// Ground comes last, the widest last of all, because pixels that are already covered cost less.
 class SolidPass {
 public:
     explicit SolidPass(SpriteStore& sprites) : sprites(sprites) {}
@@ -19,11 +19,13 @@ public:
 
 private:
     struct Item {
-        unsigned texture;
         const MeshRenderer* renderer;
+        unsigned texture;
+        // 0 but for ground: the road, a table, the land below.
+        float groundArea;
     };
 
-    void WriteOutline(DrawList& list, const Outline& outline, const Frustum& frustum);
+    void WriteOutline(MeshWriter& writer, const Outline& outline, const Frustum& frustum);
     const std::vector<Vec3>& OutwardsOf(const Mesh& mesh);
 
     SpriteStore& sprites;

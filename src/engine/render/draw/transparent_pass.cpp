@@ -60,6 +60,7 @@ TransparentPass::TransparentPass(DrawList& list, SpriteStore& sprites, Font& fon
     : list(list),
       sprites(sprites),
       flats(list, sprites, font),
+      meshes(list, view.eye),
       view(view),
       frustum(view),
       sortingAxis(NearestAxis(view.rotation * FORWARD)),
@@ -113,7 +114,6 @@ void TransparentPass::GatherEffects() {
 
 void TransparentPass::Add(const MeshRenderer& renderer) {
     MeshWriter::Look look = PlacedMesh::LookOf(renderer);
-    look.seenThroughFrom = view.eye;
     if (!renderer.texture) {
         list.Use({Layer::Transparent});
     } else if (Tiles(renderer)) {
@@ -125,7 +125,7 @@ void TransparentPass::Add(const MeshRenderer& renderer) {
         look.uvScale = region.size;
         list.Use({Layer::Transparent, Texturing::Atlas, region.texture});
     }
-    PlacedMesh::Write(list, renderer, look);
+    PlacedMesh::Write(meshes, renderer, look);
 }
 
 void TransparentPass::Add(const Graphic& graphic) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/render/draw/flat_writer.h"
+#include "engine/render/draw/mesh_writer.h"
 #include "engine/render/draw/view.h"
 
 class MeshRenderer;
@@ -42,6 +43,7 @@ private:
     DrawList& list;
     SpriteStore& sprites;
     FlatWriter flats;
+    MeshWriter meshes;
     const View& view;
     Frustum frustum;
     Vec3 sortingAxis;

@@ -14,7 +14,6 @@ void Switch(GLenum capability, bool on) {
 void SetStateFor(Layer layer) {
     const bool solid = layer == Layer::Solid;
     Switch(GL_BLEND, !solid && layer != Layer::Sky);
-    Switch(GL_CULL_FACE, solid);
     Switch(GL_DEPTH_TEST, solid || layer == Layer::Transparent);
     // Lets a label or a shadow lie right on a solid face.
     Switch(GL_POLYGON_OFFSET_FILL, layer == Layer::Transparent);
@@ -48,7 +47,6 @@ Painter::Painter() {
                                   {false, Texturing::Atlas}}) {
         programs.try_emplace(variant, SwitchesOf(variant));
     }
-    glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -8);
     glDisable(GL_DITHER);

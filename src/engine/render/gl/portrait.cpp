@@ -16,8 +16,8 @@ namespace {
 constexpr float MARGIN = 0.02f;
 constexpr float GLOSS = 0.6f;
 constexpr float SMALLEST_MODEL = 1e-3f;
-// In sizes of the model.
-constexpr float EYE_DISTANCE = 10;
+// So far that its lines of sight are as good as parallel.
+constexpr Vec3 EYE{0, 0, -1e4f};
 
 // Looks at the triangles from -z, so that they fill the square but for `margin` on each side.
 View ViewThatFits(const DrawList& list, float margin) {
@@ -31,7 +31,7 @@ View ViewThatFits(const DrawList& list, float margin) {
     View view;
     view.viewProjection = glm::orthoLH_NO(center.x - reach, center.x + reach, center.y - reach,
                                           center.y + reach, low.z - reach, high.z + reach);
-    view.eye = center - FORWARD * glm::length(size) * EYE_DISTANCE;
+    view.eye = EYE;
     // From over the viewer's shoulder, since the front is all that shows.
     view.toSun = glm::normalize(Vec3{-0.4f, 0.6f, -0.7f});
     return view;
@@ -42,7 +42,9 @@ View ViewThatFits(const DrawList& list, float margin) {
 Bitmap TakePortrait(Painter& painter, const MeshData& model, const Sprite::Portrait& portrait) {
     DrawList list;
     list.Use({Layer::Solid});
-    MeshWriter{list, glm::mat4_cast(FromEuler(portrait.turn)), {.gloss = GLOSS}}.Add(model);
+    MeshWriter writer{list, EYE};
+    writer.Place(glm::mat4_cast(FromEuler(portrait.turn)), {.gloss = GLOSS});
+    writer.Add(model);
 
     const float outlineWidth = portrait.outlineColor.a > 0 ? portrait.outlineWidth : 0;
     // Twice as large and then halved, which smooths its edges.
