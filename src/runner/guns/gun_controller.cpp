@@ -9,7 +9,6 @@
 #include "engine/render/particles.h"
 #include "runner/guns/model_list.h"
 #include "runner/guns/shooter.h"
-#include "runner/player_controller.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -39,7 +38,7 @@ void GunController::CreateGun(int bodyLevel, int scopeLevel, int barrelLevel, in
 }
 
 void GunController::ChangeGunDamage(float damage) {
-    totalDamage = std::max(1.f, Remote::gun_power_coefficient * damage);
+    totalDamage = std::max(1.f, RemoteVariables::gun_power_coefficient * damage);
 }
 
 void GunController::DropGun() {
@@ -47,7 +46,7 @@ void GunController::DropGun() {
     if (GunRigidbody) GunRigidbody->Remove();
     // Once the gun has no parent, a recoil that still ran would pull it to the start of the track.
     KillTweens(GetObject());
-    currentPlayerController->DestroyGun(gunIndex);
+    //@guns currentPlayerController->DestroyGun(gunIndex);
     AudioManager::instance->Play("WeaponDrop");
 }
 
@@ -67,12 +66,12 @@ void GunController::Shoot(int grenadeLevel, int iceLevel, int piercingLevel, int
 }
 
 float GunController::EnhanceTotalDamageWithBuffs(int grenadeLevel, int iceLevel) const {
-    return totalDamage * MultiplierAt(Remote::gun_grenade_damage_multipliers, grenadeLevel) *
-           MultiplierAt(Remote::gun_ice_damage_multipliers, iceLevel);
+    return totalDamage * MultiplierAt(RemoteVariables::gun_grenade_damage_multipliers, grenadeLevel) *
+           MultiplierAt(RemoteVariables::gun_ice_damage_multipliers, iceLevel);
 }
 
 void GunController::AimSpreadMuzzles(int spreadLevel) {
-    const float angle = EntryOrLast(Remote::gun_spread_buff_angles, spreadLevel - 1);
+    const float angle = EntryOrLast(RemoteVariables::gun_spread_buff_angles, spreadLevel - 1);
     Shooters[1]->GetObject().SetLocalEuler({0, angle, 0});
     Shooters[2]->GetObject().SetLocalEuler({0, -angle, 0});
 }

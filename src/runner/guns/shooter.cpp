@@ -9,7 +9,8 @@ void Shooter::ShootWithBuffs(float power, float range, float projectileSpeed, in
     throwable.SetAbilities(grenadeLevel, pierceLevel, iceLevel);
     throwable.isEnemyBullet = false;
     if (grenadeLevel > 0) {
-        throwable.MoveUsingJump(PointAhead(0), PointAhead(range), projectileSpeed, power, Ease::Linear, false);
+        throwable.MoveUsingJump(PointAhead(0), PointAhead(range), projectileSpeed, power, Ease::Linear,
+                                false);
     } else {
         ShootStraight(throwable, power, range, projectileSpeed);
     }

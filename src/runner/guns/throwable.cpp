@@ -3,8 +3,6 @@
 #include "core/lists.h"
 #include "core/remote_variables.h"
 #include "engine/render/particles.h"
-#include "runner/gates/gate_controller.h"
-#include "runner/player_controller.h"
 #include "runner/targets/ball_target_controller.h"
 #include "services/tessik.h"
 
@@ -26,7 +24,8 @@ void Throwable::SetAbilities(int grenadeLevel, int pierceLevel, int iceLevel) {
     curGrenadeLevel = grenadeLevel;
     curPiercingLevel = pierceLevel;
     curIceLevel = iceLevel;
-    pierceCount = pierceLevel != 0 ? EntryOrLast(Remote::gun_piercing_shot_amounts, pierceLevel - 1) : 0;
+    pierceCount =
+        pierceLevel != 0 ? EntryOrLast(RemoteVariables::gun_piercing_shot_amounts, pierceLevel - 1) : 0;
 
     if (IsGrenadeShot()) {
         ShowOnly(IsIceShot() ? IceGrenadeModel : GrenadeModel);
@@ -57,7 +56,7 @@ void Throwable::MoveUsingJump(Vec3 startPos, Vec3 endPos, float seconds, float h
                               bool shouldKillTweens) {
     PrepareFlight(startPos, endPos, hitDamage, shouldKillTweens);
     const Vec3 landing{endPos.x, GRENADE_LANDING_Y, endPos.z};
-    flight = Animate().Jump(landing, Remote::gun_grenade_y_movement).Over(seconds).Eased(easeType);
+    flight = Animate().Jump(landing, RemoteVariables::gun_grenade_y_movement).Over(seconds).Eased(easeType);
     flight.Then([this] {
         SpawnGrenadeExplosion();
         EndFlight();
@@ -79,26 +78,16 @@ void Throwable::EndFlight() {
 
 // Every row that matches counts, so one object may be hit as two things.
 void Throwable::OnTriggerEnter(Object& other) {
-    //@obstacles if (const auto obstacle = other.Get<ObstacleController>(); obstacle && !isEnemyBullet) HitObstacle(*obstacle);
-    if (const auto gate = other.GetInParents<GateController>()) HitGate(*gate);
+    //@obstacles if (const auto obstacle = other.Get<ObstacleController>(); obstacle && !isEnemyBullet)
+    // HitObstacle(*obstacle);
+    //@guns gates
     DamageIfItIs<BallTargetController>(other);
-    //@obstacles DamageIfItIs<HitterStickmanController>(other); then a PusherStickmanController: StopStickman(), Consume()
-    if (const auto player = other.GetInParents<PlayerController>(); player && isEnemyBullet) {
-        player->TemporarilySlowPlayer();
-        DestroyThrowable(true);
-    }
+    //@obstacles DamageIfItIs<HitterStickmanController>(other); then a PusherStickmanController:
+    // StopStickman(), Consume()
+    //@guns the runner
 }
 
 //@obstacles Throwable::HitObstacle (guns writes these three once your headers are pushed)
-
-void Throwable::HitGate(GateController& gate) {
-    gate.TakeDamage(damage);
-    if (IsIceShot()) {
-        gate.StopMovement();
-        gate.FreezeGate();
-    }
-    Consume();
-}
 
 template <class Target>
 void Throwable::DamageIfItIs(Object& other) {
@@ -135,7 +124,8 @@ void Throwable::ShowHit() {
 
 // By far the commonest effect, so each projectile keeps one.
 void Throwable::ShowPlainHit() {
-    if (!curExplosionParticleGO) curExplosionParticleGO = Object::Instantiate(effects->BulletExplosionParticleGO);
+    if (!curExplosionParticleGO)
+        curExplosionParticleGO = Object::Instantiate(effects->BulletExplosionParticleGO);
     curExplosionParticleGO->SetPosition(GetObject().Position());
     curExplosionParticleGO->Get<ParticleSystem>()->Play();
 }
