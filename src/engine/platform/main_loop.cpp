@@ -25,9 +25,9 @@ public:
     int WaitForSteps() {
         std::this_thread::sleep_until(nextStep);
         const Clock::time_point now = Clock::now();
-        const auto due = 1 + (now - nextStep) / STEP;
+        const int64_t due = 1 + (now - nextStep) / STEP;
         nextStep = due > MOST_STEPS_PER_FRAME ? now + STEP : nextStep + due * STEP;
-        return static_cast<int>(std::min<decltype(+due)>(due, MOST_STEPS_PER_FRAME));
+        return static_cast<int>(std::min<int64_t>(due, MOST_STEPS_PER_FRAME));
     }
 
 private:
@@ -39,7 +39,7 @@ private:
 void RunMainLoop(Engine& engine, Window& window, Renderer& renderer) {
     Pacer pacer;
     while (!window.WasClosed() && !Engine::Failure()) {
-        // One more frame runs after the window is minimised, in which the game hears that it lost focus.
+        // By now the game has had a step in which it heard that it lost focus.
         if (window.IsMinimised()) {
             window.HandleEvents(MINIMISED_WAIT_MILLISECONDS);
             pacer = {};

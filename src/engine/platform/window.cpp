@@ -144,10 +144,16 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
-            break;
+        case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
+    }
+}
+
+void Window::HandleWindowChange(uint8_t change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetFocus(false); break;
     }
 }
 

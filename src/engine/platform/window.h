@@ -60,6 +60,7 @@ private:
 
     void Open(const std::string& title, glm::ivec2 size, uint32_t flags);
     void Handle(const SDL_Event& event);
+    void HandleWindowChange(uint8_t change);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void SetFocus(bool value);

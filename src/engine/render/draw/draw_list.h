@@ -53,7 +53,7 @@ public:
     };
 
     // For the triangles added from now on.
-    void Use(const Material& material) {
+    void Use(Material material) {
         if (!batches.empty() && batches.back().firstIndex == indices.size()) batches.pop_back();
         if (batches.empty() || batches.back().material != material)
             batches.push_back({material, indices.size()});
