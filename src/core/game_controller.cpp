@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "services/audio_manager.h"
 #include "services/event_controller.h"
+#include "workshop/take_apart/side_band_controller.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ void GameController::BringLevelEndCloser() {
 }
 
 void GameController::GunPartCollected(GateGunPartType type, int count, Ref<Object> part,
-                                      [[maybe_unused]] std::optional<Vec3> position) {
+                                      std::optional<Vec3> position) {
     collectedGunParts.push_back(part);
-    //@gates screwPartSideBand->Get<SideBandController>()->GunPartCollected(part, position);
+    screwPartSideBand->Get<SideBandController>()->GunPartCollected(part, position);
     switch (type) {
         case GateGunPartType::Body: collectedBodyCount += count; break;
         case GateGunPartType::Scope: collectedScopeCount += count; break;

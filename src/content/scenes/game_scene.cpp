@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/data_assets.h"
+#include "content/gates/gun_side_band.h"
 #include "core/item_variable_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -50,7 +51,7 @@ void BuildGameScene(Object& root) {
     //@runner AddRunner(scene); and drop this camera
     root.AddChild("Camera", {0, 12, -11}).SetLocalEuler({30, 0, 0}).Add<VirtualCamera>();
 
-    //@gates AddGunSideBand(scene);
+    AddGunSideBand(scene);
 
     //@merge AddMergeZone(scene);
 
