@@ -85,6 +85,7 @@ public:
     // Screwdriver experience. `time` is the speed at which the meters fill.
     void CollectScrew(float xp, float time, bool isIncrementalButtonPressed);
     int GetCurrentScrewDriverIndex() const;
+    int GetLastScrewDriverIndex() const;
     // What it took to reach this screwdriver, what has been gathered since, and what the next one takes.
     float GetCurrentScrewDriverTotalXP() const;
     float GetCurrentScrewDriverLevelXp() const;

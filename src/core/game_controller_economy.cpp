@@ -55,10 +55,7 @@ void GameController::SpendSkipAds(int amount, const std::string& source,
 }
 
 void GameController::CollectScrew(float xp, float time, bool isIncrementalButtonPressed) {
-    const int lastIndex = std::min(CountOf(itemVariableManager->screwDrivers),
-                                   CountOf(GetUpgradeVariable(UpgradeName::ScrewdriverXP)->upgradeValues)) -
-                          1;
-    while (GetCurrentScrewDriverIndex() < lastIndex) {
+    while (GetCurrentScrewDriverIndex() < GetLastScrewDriverIndex()) {
         const float need = GetNextScrewDriverNeedXp();
         const float have = GetCurrentScrewDriverLevelXp();
         if (xp < need - have) {
@@ -75,11 +72,11 @@ void GameController::AddScrewXp(float newSessionXp, [[maybe_unused]] float meter
                                 [[maybe_unused]] float time, bool isIncrementalButtonPressed) {
     if (isIncrementalButtonPressed) {
         playerData.startScrewXp = newSessionXp - (playerData.sessionScrewXp - playerData.startScrewXp);
-        //@runner ScrewDriverButtonSliderController::instance->Fill(meterFill, time);
+        //@screens ScrewDriverButtonSliderController::instance->Fill(meterFill, time);
     }
     playerData.sessionScrewXp = newSessionXp;
     SaveData();
-    //@runner SliderController::instance->Fill(meterFill, time, [] { OnScrewSliderFilled.Raise(); });
+    //@screens SliderController::instance->Fill(meterFill, time, [] { OnScrewSliderFilled.Raise(); });
 }
 
 int GameController::GetCurrentScrewDriverIndex() const {
@@ -91,6 +88,11 @@ int GameController::GetCurrentScrewDriverIndex() const {
         if (reachedAt <= xp && xp < reachedAt + needs[i + 1]) return i;
     }
     return CountOf(needs) - 1;
+}
+
+int GameController::GetLastScrewDriverIndex() const {
+    const std::vector<float>& needs = GetUpgradeVariable(UpgradeName::ScrewdriverXP)->upgradeValues;
+    return std::min(CountOf(itemVariableManager->screwDrivers), CountOf(needs)) - 1;
 }
 
 float GameController::GetCurrentScrewDriverTotalXP() const {
