@@ -44,7 +44,7 @@ struct Material {
 };
 
 // Triangles in the order they are to be drawn. All meshes are merged into one of these anew in each
-// frame, which costs less than instancing when most are tiny, and leaves nothing on the GL side to free.
+// frame, so that even unlike ones share a draw call, and none leaves anything on the GL side to free.
 class DrawList {
 public:
     struct Batch {

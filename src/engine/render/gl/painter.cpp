@@ -20,26 +20,28 @@ void SetStateFor(Layer layer) {
     glDepthMask(solid);
 }
 
-template <class Field>
-void PointAttributeAt(GLuint location, const Field& field) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, sizeof(Field) / sizeof(float), GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          &field);
+// GL takes a place in a buffer in the guise of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
 }
 
-// The vertices are new in each frame, so GL reads them where they are: a buffer would be one more copy.
-void PointAttributesAt(const DrawVertex& first) {
-    PointAttributeAt(0, first.position);
-    PointAttributeAt(1, first.color);
-    PointAttributeAt(2, first.uv);
-    PointAttributeAt(3, first.normal);
-    PointAttributeAt(4, first.gloss);
-    PointAttributeAt(5, first.ramp);
+void DescribeAttribute(GLuint location, int floats, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), BufferOffset(offset));
+}
+
+void DescribeVertices() {
+    DescribeAttribute(0, 3, offsetof(DrawVertex, position));
+    DescribeAttribute(1, 4, offsetof(DrawVertex, color));
+    DescribeAttribute(2, 2, offsetof(DrawVertex, uv));
+    DescribeAttribute(3, 3, offsetof(DrawVertex, normal));
+    DescribeAttribute(4, 1, offsetof(DrawVertex, gloss));
+    DescribeAttribute(5, 2, offsetof(DrawVertex, ramp));
 }
 
 } // namespace
 
-Painter::Painter() {
+Painter::Painter() : vertices(GL_ARRAY_BUFFER), indices(GL_ELEMENT_ARRAY_BUFFER) {
     for (const Variant variant : {Variant{true, Texturing::None},
                                   {true, Texturing::OwnTexture},
                                   {true, Texturing::Atlas},
@@ -47,6 +49,7 @@ Painter::Painter() {
                                   {false, Texturing::Atlas}}) {
         programs.try_emplace(variant, SwitchesOf(variant));
     }
+    DescribeVertices();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -8);
     glDisable(GL_DITHER);
@@ -60,7 +63,8 @@ void Painter::Clear(Color color) {
 
 void Painter::Draw(const DrawList& list, const View& view) {
     if (list.Indices().empty()) return;
-    PointAttributesAt(list.Vertices().front());
+    vertices.Fill(std::as_bytes(list.Vertices()));
+    indices.Fill(std::as_bytes(std::span{list.Indices()}));
     std::set<Variant> haveView;
     const auto& batches = list.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
@@ -74,7 +78,7 @@ void Painter::Draw(const DrawList& list, const View& view) {
         haveView.insert(variant).second ? program.SetView(view) : program.Use();
         SetStateFor(material.layer);
         glBindTexture(GL_TEXTURE_2D, material.texture);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, &list.Indices()[firstIndex]);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
         stats.triangles += count / 3;
         ++stats.drawCalls;
     }

@@ -6,6 +6,7 @@
 #include "engine/render/draw/draw_list.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/stream_buffer.h"
 
 // Hands draw lists to GL, each batch with the smallest shader that will do.
 class Painter {
@@ -30,5 +31,6 @@ private:
     static std::string SwitchesOf(Variant variant);
 
     std::map<Variant, Program> programs;
+    StreamBuffer vertices, indices;
     FrameStats stats;
 };
