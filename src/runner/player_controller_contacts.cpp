@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "runner/gates/runner_buff_gate_controller.h"
+#include "runner/obstacles/end_game_obstacle_controller.h"
+#include "runner/obstacles/game_obstacle_controller.h"
 #include "runner/player_controller.h"
 #include "runner/targets/ball_stub_controller.h"
 #include "runner/targets/corn_target_controller.h"
@@ -29,8 +31,8 @@ bool IsBand(const Object& object) {
 
 void PlayerController::OnTriggerEnter(Object& other) {
     if (other.tag == Tags::COLLECTABLE) other.Get<MoneyCollectableController>()->MoneyCollected();
-    //@obstacles if (const auto wall = other.Get<GameObstacleController>()) HitWall(*wall);
-    //@obstacles if (const auto block = other.Get<EndGameObstacleController>()) HitLevelEndBlock(*block);
+    if (const auto wall = other.Get<GameObstacleController>()) HitWall(*wall);
+    if (const auto block = other.Get<EndGameObstacleController>()) HitLevelEndBlock(*block);
     if (other.tag == Tags::GATE) PassGate(other);
     if (other.tag == Tags::GUN_PART_GATE) other.Get<GunPartGateController>()->DeactivateGate(true);
     if (other.tag == Tags::FORCE_DOUBLE_HAND_GATE) PassDoubleHandGate(other);
@@ -50,19 +52,19 @@ void PlayerController::OnTriggerExit(Object& other) {
     if (IsBand(other)) ExitBand();
 }
 
-void PlayerController::HitWall([[maybe_unused]] GameObstacleController& wall) {
+void PlayerController::HitWall(GameObstacleController& wall) {
     KnockbackPlayer(WALL_KNOCKBACK, WALL_KNOCKBACK_SECONDS);
     hasHitWall = true;
-    //@obstacles wall.DecreaseHealth(1);
+    wall.DecreaseHealth(1);
 }
 
-void PlayerController::HitLevelEndBlock([[maybe_unused]] EndGameObstacleController& block) {
+void PlayerController::HitLevelEndBlock(EndGameObstacleController& block) {
     // Two blocks of a row can be touched at once.
     if (GameController::instance->IsLevelOver()) return;
-    //@obstacles block.SetHighScore();
+    block.SetHighScore();
     KnockbackPlayer(LEVEL_END_KNOCKBACK, LEVEL_END_KNOCKBACK_SECONDS);
     GameController::instance->LevelCompleted();
-    //@obstacles EventController::LevelEndFinished(block.obstacleIndex, block.currentHealth);
+    EventController::LevelEndFinished(block.GetObstacleIndex(), block.GetObstacleCurrentHealth());
 }
 
 void PlayerController::PassGate(Object& object) {

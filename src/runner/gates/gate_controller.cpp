@@ -12,6 +12,9 @@
 #include "engine/widgets/text.h"
 #include "runner/gates/double_gate_manager.h"
 #include "runner/movement.h"
+#include "runner/obstacles/obstacle_controller.h"
+#include "runner/stickmen/hitter_stickman_controller.h"
+#include "runner/stickmen/pusher_stickman_controller.h"
 #include "services/audio_manager.h"
 #include "services/tessik.h"
 
@@ -63,8 +66,8 @@ void GateController::PlaceStickman() {
     }
 }
 
-void GateController::OnTriggerEnter([[maybe_unused]] Object& other) {
-    //@obstacles if (other.Get<ObstacleController>()) StopMovement();
+void GateController::OnTriggerEnter(Object& other) {
+    if (other.Get<ObstacleController>()) StopMovement();
 }
 
 void GateController::StopMovement() {
@@ -129,8 +132,8 @@ void GateController::DeactivateGate(bool shouldShowEffects) {
 }
 
 void GateController::DismissStickman() {
-    //@obstacles AssignedStickman: a HitterStickmanController's DisableStickman(), else a pusher's
-    // StopStickman()
+    if (const auto hitter = AssignedStickman->Get<HitterStickmanController>()) hitter->DisableStickman();
+    if (const auto pusher = AssignedStickman->Get<PusherStickmanController>()) pusher->StopStickman();
 }
 
 void GateController::Collapse() {
@@ -156,7 +159,9 @@ void GateController::FreezeGate() {
     AnimateColor(GateIceModel, ICE).Over(ICE_SECONDS);
     Animate(ice).ScaleZ(1).Over(ICE_SECONDS);
 
-    //@obstacles with a PushingStickman whose AssignedStickman is a PusherStickmanController: FreezeStickman()
+    if (gateStickman == GateStickman::PushingStickman && AssignedStickman) {
+        if (const auto pusher = AssignedStickman->Get<PusherStickmanController>()) pusher->FreezeStickman();
+    }
     After(RemoteVariables::gun_ice_freeze_time, [this] { DefrostGate(); });
 }
 

@@ -58,7 +58,8 @@ void EndGameManager::SpawnBlock(const Template& block, float x, int row, float h
 }
 
 Object& EndGameManager::Spawn(const Template& piece, Vec3 localPosition) {
-    return *Object::Instantiate(piece, {.parent = GetObject(), .position = GetObject().ToWorld(localPosition)});
+    return *Object::Instantiate(piece,
+                                {.parent = GetObject(), .position = GetObject().ToWorld(localPosition)});
 }
 
 void EndGameManager::AssignHighscoreObject() {

@@ -50,7 +50,9 @@ void StickmanController::OnUpdate() {
 }
 
 void StickmanController::StartMoving() {
-    Movement::Start(*this, stickmanMovement, SLIDE_DISTANCE).Then([this] { StickmanAnimator->SetTrigger(SHOOT); });
+    Movement::Start(*this, stickmanMovement, SLIDE_DISTANCE).Then([this] {
+        StickmanAnimator->SetTrigger(SHOOT);
+    });
 }
 
 void StickmanController::StopMovement() {
@@ -81,7 +83,8 @@ void StickmanController::StartShotCycle() {
     // A second cycle beside the first could not be stopped by ice.
     if (shootAnimationTweener.IsRunning()) return;
     const auto advance = std::bind_front(&StickmanController::AdvanceShot, this);
-    shootAnimationTweener = AnimateValue(animatorShootTime, 1, advance).Over(SHOT_SECONDS).Eased(Ease::Linear);
+    shootAnimationTweener =
+        AnimateValue(animatorShootTime, 1, advance).Over(SHOT_SECONDS).Eased(Ease::Linear);
     shootAnimationTweener.Then([this] {
         animatorShootTime = 0;
         didShoot = false;
