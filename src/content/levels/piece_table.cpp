@@ -1,16 +1,20 @@
 #include "content/levels/piece_table.h"
 
+#include "content/targets/corn_cob.h"
+#include "content/targets/knife_rack.h"
 #include "content/track/zones.h"
 
 PieceReader FindPieceReader(const std::string& kind) {
     static constexpr std::pair<std::string_view, PieceReader> READERS[] = {
-        {"crafting_zone", ReadCraftingZone}, {"entrance", ReadEntrance},
+        {"crafting_zone", ReadCraftingZone},
+        {"entrance", ReadEntrance},
 
         //@runner money, speed bands
 
         //@gates gates
 
-        //@guns ball targets
+        {"corn_cob", ReadCornCob},
+        {"knife_rack", ReadKnifeRack},
 
         //@obstacles walls, ball stacks, stickmen, rows
     };

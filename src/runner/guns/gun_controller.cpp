@@ -9,6 +9,7 @@
 #include "engine/render/particles.h"
 #include "runner/guns/model_list.h"
 #include "runner/guns/shooter.h"
+#include "runner/player_controller.h"
 #include "services/audio_manager.h"
 
 namespace {
@@ -46,7 +47,7 @@ void GunController::DropGun() {
     if (GunRigidbody) GunRigidbody->Remove();
     // Once the gun has no parent, a recoil that still ran would pull it to the start of the track.
     KillTweens(GetObject());
-    //@guns currentPlayerController->DestroyGun(gunIndex);
+    currentPlayerController->DestroyGun(gunIndex);
     AudioManager::instance->Play("WeaponDrop");
 }
 

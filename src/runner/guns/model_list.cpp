@@ -1,10 +1,9 @@
 #include "runner/guns/model_list.h"
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
 void ModelList::Show(int index) {
     shown = std::max(index, NONE);
-    if (shown != NONE) GetObject().Get<MeshRenderer>()->mesh = modelAt(shown);
+    if (shown != NONE) becomeModel(shown);
     GetObject().SetActive(shown != NONE);
 }

@@ -3,6 +3,8 @@
 #include "core/lists.h"
 #include "core/remote_variables.h"
 #include "engine/render/particles.h"
+#include "runner/gates/gate_controller.h"
+#include "runner/player_controller.h"
 #include "runner/targets/ball_target_controller.h"
 #include "services/tessik.h"
 
@@ -80,14 +82,27 @@ void Throwable::EndFlight() {
 void Throwable::OnTriggerEnter(Object& other) {
     //@obstacles if (const auto obstacle = other.Get<ObstacleController>(); obstacle && !isEnemyBullet)
     // HitObstacle(*obstacle);
-    //@guns gates
+    if (const auto gate = other.GetInParents<GateController>()) HitGate(*gate);
     DamageIfItIs<BallTargetController>(other);
     //@obstacles DamageIfItIs<HitterStickmanController>(other); then a PusherStickmanController:
     // StopStickman(), Consume()
-    //@guns the runner
+    if (!isEnemyBullet) return;
+    if (const auto player = other.GetInParents<PlayerController>()) {
+        player->TemporarilySlowPlayer();
+        DestroyThrowable(true);
+    }
 }
 
 //@obstacles Throwable::HitObstacle (guns writes these three once your headers are pushed)
+
+void Throwable::HitGate(GateController& gate) {
+    gate.TakeDamage(damage);
+    if (IsIceShot()) {
+        gate.StopMovement();
+        gate.FreezeGate();
+    }
+    Consume();
+}
 
 template <class Target>
 void Throwable::DamageIfItIs(Object& other) {

@@ -1,0 +1,57 @@
+#include "content/guns/gun.h"
+
+#include "content/guns/gun_parts.h"
+#include "content/guns/muzzle.h"
+#include "content/guns/shot_effects.h"
+#include "content/kit/parts.h"
+#include "runner/guns/gun_controller.h"
+#include "runner/guns/model_list.h"
+#include "runner/guns/shooter.h"
+
+namespace {
+
+// `onShown` hears the level of the part.
+ModelList& AddPart(Object& gun, std::string name, MergeItemType type, std::function<void(int)> onShown = {}) {
+    MeshRenderer& model = AddModel(gun, std::move(name), nullptr, GunPartOffset(type), Surface::Glossy);
+    model.GetObject().SetActive(false);
+    return model.GetObject().Add<ModelList>([&model, type, onShown = std::move(onShown)](int level) {
+        model.mesh = GunPartMesh(type, level);
+        if (onShown) onShown(level);
+    });
+}
+
+void AddMuzzles(GunController& controller, Object& mouth) {
+    controller.Shooters = {AddCentreMuzzle(mouth), AddSpreadMuzzle(mouth), AddSpreadMuzzle(mouth)};
+    auto& flash = mouth.AddChild("Flash", FORWARD * 0.25f).Add<ParticleSystem>(MuzzleFlash());
+    flash.followsObject = true;
+    controller.GunParticles = {flash};
+}
+
+// Returns the hand's glove.
+ModelList& AddHand(Object& gun) {
+    Object& hand = gun.AddChild("Hand", GUN_GRIP);
+    hand.SetActive(false);
+    MeshRenderer& glove = AddModel(hand, "Glove", nullptr);
+    //@guns the glove's mesh
+    return glove.GetObject().Add<ModelList>([](int) {});
+}
+
+} // namespace
+
+void BuildGun(Object& gun) {
+    gun.name = "Gun";
+    auto& controller = gun.Add<GunController>();
+    Object& mouth = gun.AddChild("Mouth", GunMuzzle(ModelList::NONE));
+    AddMuzzles(controller, mouth);
+
+    controller.GunBodies = AddPart(gun, "Body", MergeItemType::Body);
+    controller.GunScopes = AddPart(gun, "Scope", MergeItemType::Scope);
+    controller.GunMags = AddPart(gun, "Magazine", MergeItemType::Mag);
+    controller.GunBarrels = AddPart(gun, "Barrel", MergeItemType::Barrel,
+                                    [&mouth](int level) { mouth.SetLocalPosition(GunMuzzle(level)); });
+
+    controller.LeftHandSkins = AddHand(gun);
+    controller.RightHandSkins = AddHand(gun);
+    controller.LeftHand = controller.LeftHandSkins->GetObject().Parent();
+    controller.RightHand = controller.RightHandSkins->GetObject().Parent();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/particles.h"
+#include "runner/guns/throwable.h"
+
+// The hits of a projectile whose plain shot has this colour.
+std::shared_ptr<const Throwable::Effects> HitEffects(Color plainColor);
+
+// Thrown along +z.
+std::vector<Burst> MuzzleFlash();
