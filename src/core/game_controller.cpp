@@ -13,6 +13,8 @@
 #include "engine/widgets/text.h"
 #include "services/audio_manager.h"
 #include "services/event_controller.h"
+#include "ui/game_over_panel.h"
+#include "ui/game_play_panel.h"
 #include "workshop/take_apart/side_band_controller.h"
 
 namespace {
@@ -29,8 +31,8 @@ constexpr float NO_ADS_FADE_SECONDS = 0.75f;
 
 void GameController::OnCreate() {
     Singleton::OnCreate();
-    //@screens GamePlayPanel::OnLevelRestart.Subscribe(this, &GameController::RestartGame);
-    //@screens GameOverPanel::OnRestartButtonPressed.Subscribe(this, &GameController::RestartGame);
+    GamePlayPanel::OnLevelRestart.Subscribe(this, &GameController::RestartGame);
+    GameOverPanel::OnRestartButtonPressed.Subscribe(this, &GameController::RestartGame);
     Haptics::Current().Initialize();
     EventController::CheckNimbral();
     LoadRecord();
@@ -121,7 +123,7 @@ void GameController::LevelCompleted() {
 void GameController::GameOver() {
     if (std::exchange(isLevelOver, true)) return;
     EventController::SendLevelFailedEvent(playerData.level);
-    //@screens PanelManager::ShowPanel<GameOverPanel>(false, true);
+    PanelManager::ShowPanel<GameOverPanel>(false, true);
 }
 
 void GameController::LoadNextLevel() {

@@ -11,6 +11,7 @@
 #include "core/remote_variables.h"
 #include "engine/platform/log.h"
 #include "services/event_controller.h"
+#include "ui/game_play_panel.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ void GameController::Collect(Ref<Object> collectable, float amount, bool saveCol
     if (destroyCollectable) collectable->Destroy();
 }
 
-void GameController::CollectMoneyAndShowSlidingImage([[maybe_unused]] Vec3 position,
-                                                     [[maybe_unused]] float amount,
-                                                     [[maybe_unused]] bool saveCollectable) {
-    //@screens PanelManager::GetPanel<GamePlayPanel>()->SlideCollectableImageOnScreen(position, moneyImage,
-    // MONEY_FLIGHT_SECONDS, saveCollectable, amount, std::bind_front(&GameController::SetCollectable, this));
+void GameController::CollectMoneyAndShowSlidingImage(Vec3 position, float amount, bool saveCollectable) {
+    PanelManager::GetPanel<GamePlayPanel>()->SlideCollectableImageOnScreen(
+        position, moneyImage, MONEY_FLIGHT_SECONDS, saveCollectable, amount,
+        std::bind_front(&GameController::SetCollectable, this));
 }
 
 void GameController::SendTransactionEvent(UpgradeName upgrade, float price, TransactionTypes type) const {

@@ -2,12 +2,15 @@
 
 #include "content/data_assets.h"
 #include "content/gates/gun_side_band.h"
+#include "content/screens/menu_screens.h"
+#include "content/screens/play_screens.h"
 #include "core/item_variable_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/rect.h"
+#include "ui/destroy_event_system.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ GameController& AddGameController(Object& root) {
 }
 
 Object& AddCanvas(Object& root) {
-    root.AddChild("Event System").Add<EventSystem>();
+    Object& events = root.AddChild("Event System");
+    events.Add<EventSystem>();
+    events.Add<DestroyEventSystem>();
     Object& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>();
     return canvas;
@@ -44,8 +49,8 @@ Object& GameScene::AddPanelObject(std::string name) {
 
 void BuildGameScene(Object& root) {
     // The controller comes first: whatever is created after it may read the record.
-    [[maybe_unused]] GameScene scene{root, AddGameController(root),
-                                     root.AddChild("Panel Manager").Add<PanelManager>(), AddCanvas(root)};
+    GameScene scene{root, AddGameController(root), root.AddChild("Panel Manager").Add<PanelManager>(),
+                    AddCanvas(root)};
     root.AddChild("Sun").SetLocalEuler({50, 30, 0}).Add<DirectionalLight>();
 
     //@runner AddRunner(scene); and drop this camera
@@ -58,7 +63,7 @@ void BuildGameScene(Object& root) {
     //@plinko AddPlinko(scene);
 
     // The screens, from the bottom up.
-    //@screens start, in-level and side panels
+    AddPlayScreens(scene);
 
     //@merge AddMergeScreen(scene);
 
@@ -66,5 +71,6 @@ void BuildGameScene(Object& root) {
 
     //@offers the level-completed screen and the popups
 
-    //@screens game over, pause, settings, recording cursor
+    AddMenuScreens(scene);
+    AddOverlays(scene);
 }

@@ -3,6 +3,8 @@
 #include "engine/platform/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/storage/save_store.h"
+#include "ui/game_play_panel.h"
+#include "ui/pause_panel.h"
 
 void PanelManager::OnStart() {
     Input::OnAppPaused.Subscribe(this, &PanelManager::PauseWithApp);
@@ -30,14 +32,14 @@ void PanelManager::ShowLastPanelOnHistory() {
     ShowPanel(last, false, true);
 }
 
-void PanelManager::PauseWithApp([[maybe_unused]] bool isPaused) {
-    //@screens if (!isPaused || !IsPanelActive<GamePlayPanel>()) return;
+void PanelManager::PauseWithApp(bool isPaused) {
+    if (!isPaused || !IsPanelActive<GamePlayPanel>()) return;
 
     // A game that opens straight into play first loses the screen to the system's tracking prompt.
-    //@screens if (_startingPanel == GetPanel<GamePlayPanel>() &&
-    // SaveStore::Preference(TRACKING_PROMPT_SHOWN_KEY, 0) == 0) {
-    //@screens     SaveStore::SetPreference(TRACKING_PROMPT_SHOWN_KEY, 1);
-    //@screens } else if (Time::Scale() != 0) {
-    //@screens     ShowPanel<PausePanel>(true, true);
-    //@screens }
+    if (_startingPanel == GetPanel<GamePlayPanel>() &&
+        SaveStore::Preference(TRACKING_PROMPT_SHOWN_KEY, 0) == 0) {
+        SaveStore::SetPreference(TRACKING_PROMPT_SHOWN_KEY, 1);
+    } else if (Time::Scale() != 0) {
+        ShowPanel<PausePanel>(true, true);
+    }
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+struct GameScene;
+
+// The game-over, pause and settings screens.
+void AddMenuScreens(GameScene& scene);

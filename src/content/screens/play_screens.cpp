@@ -1,0 +1,145 @@
+#include "content/screens/play_screens.h"
+
+#include "content/scenes/game_scene.h"
+#include "content/screens/ui_kit.h"
+#include "engine/render/animator.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/widgets/canvas.h"
+#include "ui/counters/collectable_counter_controller.h"
+#include "ui/counters/skip_ads_counter_controller.h"
+#include "ui/game_play_panel.h"
+#include "ui/side_panels/recording_panel.h"
+#include "ui/start_panel.h"
+
+using namespace Ui;
+
+namespace {
+
+constexpr float DRAG_HINT_REACH = 190;
+constexpr float CURTAIN_SECONDS = 0.3f;
+
+Tween DragSideways(Component& animation) {
+    Object& hand = animation.GetObject();
+    hand.SetLocalPosition({-DRAG_HINT_REACH, hand.LocalPosition().y, 0});
+    const Tween drag = animation.Animate().MoveLocalX(DRAG_HINT_REACH).Over(0.9f).Eased(Ease::InOutSine);
+    return drag.Looped(Tween::FOREVER, Loop::Yoyo);
+}
+
+void AddStartHint(Object& parent) {
+    Object& hint = AddBox(parent, "Hint", {}, {{}, {0.5f, 0.5f}});
+    Pulse(AddText(hint, "TAP TO START", 92, {{0, 70}}).GetObject(), 1.08f);
+    AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {540, 108}, {{0, -50}});
+    Image& hand = AddHand(hint, {{0, -50}});
+    hand.sprite = PressingHand();
+    hand.GetObject().Add<TweenAnimation>(DragSideways);
+}
+
+Button& AddDoubleHandButton(Object& parent) {
+    Button& button = AddButton(parent, "Double Hand Button", "DOUBLE\nHAND", VIDEO,
+                               {{-130, 0}, Anchor::RIGHT}, {210, 260});
+    Text& label = CaptionOf(button);
+    label.size = 38;
+    label.GetObject().SetLocalPosition({0, -55, 0});
+    AddIcon(button.GetObject(), "double_hand", 130, {{0, 52}});
+    return button;
+}
+
+void AddStartScreen(GameScene& scene) {
+    auto& panel = scene.AddPanel<StartPanel>("Start Screen");
+    scene.panels._startingPanel = panel;
+    Object& startArea = AddGroup(panel.GetObject(), "Start Area");
+    startArea.Add<Image>(Sprite{}, Color::CLEAR);
+    panel.startGameButton = startArea.Add<PointerTrigger>();
+
+    Object& area = AddSafeArea(panel.GetObject());
+    AddStartHint(area);
+    panel.settingsButton = AddSettingsButton(area);
+    panel.levelText = AddLevelCaption(area);
+    panel.level = panel.levelText->GetObject().Parent();
+    panel.collectableCounter = AddMoneyCounter(area);
+    panel.skipAdsCounter = AddTokenCounter(area);
+    panel.doubleHandButton = AddDoubleHandButton(area);
+}
+
+void AddDpsPanel(GamePlayPanel& panel, Object& parent) {
+    Object& pill = AddPill(parent, "DPS Panel", {380, 88}, {{0, -180}, Anchor::TOP});
+    pill.SetActive(false);
+    PopIn(pill);
+    AddIcon(pill, "flame", 104, {{20, 6}, Anchor::LEFT});
+    AddText(pill, "DPS", 40, {{-70, 0}}).color = Palette::ORANGE.Lighter(0.3f);
+    panel.dpsPanel = pill;
+    panel.currentDPSText = AddText(pill, "", 60, {{72, 0}}, 180);
+    panel.bestDPSText = AddText(pill, "NEW BEST!", 46, {{0, -80}});
+    panel.bestDPSText->color = Palette::MONEY;
+    Pulse(panel.bestDPSText->GetObject(), 1.12f);
+}
+
+void AddInLevelScreen(GameScene& scene) {
+    auto& panel = scene.AddPanel<GamePlayPanel>("In-Level Screen");
+    Object& area = AddSafeArea(panel.GetObject());
+    panel.pauseButton = AddIconButton(area, "Pause Button", "pause", TOP_BUTTON_SPOT);
+    AddIconButton(area, "Retry Button", "retry", {TOP_BUTTON_SPOT.offset - Vec2{0, 146}, Anchor::TOP_LEFT})
+        .onClick.Subscribe(&panel, &GamePlayPanel::RetryButtonClicked);
+    panel.levelTextObject = AddLevelCaption(area).GetObject().Parent();
+    panel.collectableCounter = AddMoneyCounter(area);
+    panel.skipAdsCounter = AddTokenCounter(area);
+    AddDpsPanel(panel, area);
+
+    Button& doubleHand = AddDoubleHandButton(area);
+    panel.doubleHandButton = doubleHand;
+    panel.doubleHandRewardButtonLabel = CaptionOf(doubleHand);
+    panel.middleIcon = doubleHand.GetObject().Find("double_hand")->Get<Image>();
+    panel.doubleShootImage = Sprite::Icon("double_gun");
+}
+
+void BuildFlyingCoin(Object& coin) {
+    coin.name = "Flying Coin";
+    coin.Add<Rect>(Vec2{96});
+    coin.Add<Image>(Sprite::Icon("coin"));
+}
+
+void FadeWithText(const Animator& animator) {
+    const Object& plate = animator.GetObject();
+    plate.Get<Image>()->color.a = std::min(plate.GetInChildren<Text>()->color.a * 2, 1.f);
+}
+
+void BuildNoVideoMessage(Object& message) {
+    message.name = "No Video Message";
+    message.Add<Rect>();
+    message.Add<Canvas>(1);
+    Object& plate = AddPill(message, "Plate", {960, 200});
+    plate.Get<Image>()->color.a = 0;
+    plate.Add<Animator>().pose = FadeWithText;
+    AddText(plate, "No video right now.\nPlease try again later.", 60);
+}
+
+void AddRecordingCursor(GameScene& scene) {
+    auto& panel = scene.AddPanel<RecordingPanel>("Recording Cursor");
+    panel.handImage = OpenHand();
+    panel.tapHandImage = PressingHand();
+    panel.imageObject = AddImage(panel.GetObject(), "Hand", OpenHand(), Vec2{170}).GetObject();
+    panel.imageObject->SetActive(false);
+}
+
+Tween OpenCurtain(Component& animation) {
+    Object& curtain = animation.GetObject();
+    const Tween fade = animation.AnimateAlpha(curtain.Get<Image>(), 0).Over(CURTAIN_SECONDS);
+    return fade.Eased(Ease::InQuad).InRealTime().Then([&curtain] { curtain.Destroy(); });
+}
+
+} // namespace
+
+void AddPlayScreens(GameScene& scene) {
+    scene.controller.moneyImage = BuildFlyingCoin;
+    scene.controller.noAdsObject = BuildNoVideoMessage;
+    AddStartScreen(scene);
+    AddInLevelScreen(scene);
+}
+
+void AddOverlays(GameScene& scene) {
+    AddRecordingCursor(scene);
+    // The level is built a step or two after the scene; the curtain hides that.
+    Object& curtain = AddGroup(scene.canvas, "Curtain");
+    curtain.Add<Image>(Sprite{}, Color::Hex(0x8FD0FF));
+    curtain.Add<TweenAnimation>(OpenCurtain);
+}

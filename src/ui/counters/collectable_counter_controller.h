@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+class Text;
+
+// The money counter that screens embed: the bank and this run's money as one short figure.
+class CollectableCounterController : public Component {
+public:
+    // Where flying money lands.
+    Ref<Object> target;
+    Ref<Text> amountText;
+
+    // For its screen's Show. The figure is the same whichever way the screen saves its money.
+    void Set(bool saveCollectable = false);
+    void SetCollectableText(float banked, float runMoney);
+
+private:
+    void OnEnable() override;
+    void ShowRecord();
+};
