@@ -15,7 +15,7 @@ namespace {
 
 constexpr float HIT_RADIUS = 0.15f;
 
-// Hundreds of shots can be in the air, so a model has about twenty triangles and a trail a few points.
+// Hundreds of shots can be in the air, so a model has twenty to forty triangles and a trail a few points.
 struct Look {
     Mesh mesh;
     Color trailColor;
@@ -33,10 +33,6 @@ Mesh Laid(const Shape& upright) {
     return upright.Turned({90, 0, 0}).Build();
 }
 
-Shape Pellet(float radius) {
-    return Lathe({{0, -radius}, {radius * 0.9f, -radius / 2}, {radius * 0.9f, radius / 2}, {0, radius}}, 6);
-}
-
 Look Slug() {
     const Shape slug = Lathe({{0, -0.3f}, {0.17f, -0.24f}, {0.17f, 0.14f}, {0, 0.42f}}, 5);
     return {Laid(slug.Graded(ShotColors::PLAIN.Mixed(ShotColors::FIRE, 0.5f), ShotColors::SPARK)),
@@ -50,8 +46,8 @@ Look SpreadStar() {
 }
 
 Look EnemySlug() {
-    return {Laid(Pellet(0.27f).Graded(ShotColors::ENEMY.Darker(0.45f), ShotColors::ENEMY)), ShotColors::ENEMY,
-            0.45f, 0.16f};
+    return {Laid(Sphere(0.3f, 7).Graded(ShotColors::ENEMY.Darker(0.45f), ShotColors::ENEMY)),
+            ShotColors::ENEMY, 0.45f, 0.16f};
 }
 
 Look Icicle() {
@@ -60,8 +56,8 @@ Look Icicle() {
 }
 
 Look Bomb(Color shell, Color cap, Color trail) {
-    const Shape fuse = Lathe({{0.13f, 0.2f}, {0, 0.55f}}, 3).Painted(cap).Turned({-35, 0, 0});
-    return {Shape{Pellet(0.3f).Graded(shell, shell.Lighter(0.25f)), fuse}.Build(), trail, 0.3f, 0.1f};
+    const Shape fuse = Lathe({{0.13f, 0.2f}, {0, 0.65f}}, 3).Painted(cap).Turned({-35, 0, 0});
+    return {Shape{Sphere(0.32f, 6).Graded(shell, shell.Lighter(0.25f)), fuse}.Build(), trail, 0.3f, 0.1f};
 }
 
 // Sticks out before whichever model it is shown with.
@@ -84,7 +80,7 @@ Object& AddLook(Object& projectile, std::string name, const Look& look) {
 void BuildProjectile(Object& projectile, const Ammunition& ammunition) {
     static const Look ice = Icicle(), piercing = DrillTip();
     static const Look grenade = Bomb(Palette::INK, ShotColors::FIRE, ShotColors::FIRE);
-    static const Look iceGrenade = Bomb(Color::Hex(0x1763E8), Color::WHITE, ShotColors::ICE);
+    static const Look iceGrenade = Bomb(ShotColors::DEEP_ICE, Color::WHITE, ShotColors::ICE);
     static const Look enemy = EnemySlug();
 
     projectile.name = "Projectile";

@@ -43,7 +43,7 @@ Sprite Snowflake() {
 }
 
 // One picture that stays in place and grows to `growth` times its size.
-Burst Pop(Sprite sprite, Color color, float size, float growth, float life) {
+Burst Flash(Sprite sprite, Color color, float size, float growth, float life) {
     return {.sprite = std::move(sprite),
             .colors = {color},
             .count = 1,
@@ -52,6 +52,19 @@ Burst Pop(Sprite sprite, Color color, float size, float growth, float life) {
             .size = {size},
             .endSize = growth,
             .spin = 90};
+}
+
+// A shot has sunk into its target by the time it hits, so what it shows first darts back out.
+Burst ThrownClear(Burst burst, float spread) {
+    burst.direction = {0, 0.45f, -0.9f};
+    burst.spread = spread;
+    burst.speed = {30};
+    burst.drag = 32;
+    return burst;
+}
+
+Burst Pop(Sprite sprite, Color color, float size, float growth, float life) {
+    return ThrownClear(Flash(std::move(sprite), color, size, growth, life), 0);
 }
 
 // Bits that fly back towards the shooter and fall.
@@ -71,23 +84,20 @@ Burst Chips(Sprite sprite, std::vector<Color> colors, int count, float size, flo
 }
 
 Burst Puffs(std::vector<Color> colors) {
-    return {.colors = std::move(colors),
-            .count = 4,
-            .life = {0.22f, 0.34f},
-            .speed = {2, 4},
-            .size = {0.5f, 0.75f},
-            .spread = 100,
-            .radius = 0.15f,
-            .gravity = -5,
-            .drag = 6,
-            .endSize = 0.25f,
-            .fades = false};
+    return ThrownClear({.colors = std::move(colors),
+                        .count = 4,
+                        .life = {0.24f, 0.36f},
+                        .size = {0.6f, 0.85f},
+                        .gravity = -60,
+                        .endSize = 0.25f,
+                        .fades = false},
+                       55);
 }
 
 Template PlainHit(Color color) {
-    const std::vector<Burst> bursts{Pop(Bang(), color, 0.6f, 2, 0.14f),
-                                    Pop(Bang(), color.Lighter(0.85f), 0.35f, 1.6f, 0.11f),
-                                    Chips(Sprite::Circle(), {color, color.Lighter(0.35f)}, 4, 0.22f, 7)};
+    const std::vector<Burst> bursts{Pop(Bang(), color.Darker(0.1f), 0.7f, 2.1f, 0.17f),
+                                    Pop(Bang(), color.Lighter(0.85f), 0.45f, 2, 0.15f),
+                                    Chips(Sprite::Circle(), {color, color.Lighter(0.35f)}, 4, 0.28f, 9)};
     return [bursts](Object& effect) {
         effect.name = "Bullet Hit";
         effect.Add<ParticleSystem>(bursts);
@@ -95,31 +105,31 @@ Template PlainHit(Color color) {
 }
 
 Template IceHit() {
-    return OneShotEffect({Pop(Snowflake(), ShotColors::ICE, 0.6f, 1.9f, 0.24f),
-                          Chips(Shard(), {ShotColors::ICE, Palette::ICE}, 4, 0.36f, 5)});
+    return OneShotEffect({Pop(Snowflake(), ShotColors::ICE, 0.8f, 1.9f, 0.26f),
+                          Chips(Shard(), {ShotColors::ICE, Palette::ICE}, 4, 0.45f, 8)});
 }
 
 Template Pierce() {
-    Burst splinters = Chips(Shard(), {ShotColors::PIERCING, ShotColors::PIERCING.Lighter(0.5f)}, 3, 0.36f, 7);
-    splinters.direction = FORWARD;
+    Burst splinters = Chips(Shard(), {ShotColors::PIERCING, ShotColors::PIERCING.Lighter(0.5f)}, 3, 0.45f, 9);
+    splinters.direction = {0, 0.5f, 0.85f};
     splinters.spread = 50;
-    return OneShotEffect({Pop(Ring(), ShotColors::PIERCING, 0.4f, 3, 0.2f), splinters});
+    return OneShotEffect({Pop(Ring(), ShotColors::PIERCING, 0.5f, 3, 0.22f), splinters});
 }
 
 Template BlockHit() {
-    return OneShotEffect({Chips(Shard(), {Palette::MONEY, Palette::DARK_STEEL, Color::WHITE}, 4, 0.42f, 8)});
+    return OneShotEffect({Chips(Shard(), {Palette::MONEY, Palette::DARK_STEEL, Color::WHITE}, 4, 0.5f, 10)});
 }
 
 Template Explosion() {
-    return OneShotEffect({Pop(Bang(), ShotColors::FIRE, 0.8f, 2, 0.16f),
-                          Puffs({ShotColors::FIRE, ShotColors::PLAIN, Palette::DARK_STEEL}),
-                          Pop(Bang(), ShotColors::SPARK, 0.5f, 1.8f, 0.14f)});
+    return OneShotEffect({Puffs({ShotColors::FIRE, ShotColors::PLAIN, Palette::DARK_STEEL}),
+                          Pop(Bang(), ShotColors::FIRE, 0.9f, 2, 0.18f),
+                          Pop(Bang(), ShotColors::SPARK, 0.55f, 2, 0.16f)});
 }
 
 Template IceExplosion() {
-    return OneShotEffect({Puffs({ShotColors::ICE, Palette::ICE, Color::Hex(0x1763E8)}),
-                          Pop(Snowflake(), ShotColors::ICE.Lighter(0.6f), 0.7f, 2.2f, 0.22f),
-                          Chips(Shard(), {ShotColors::ICE}, 3, 0.36f, 6)});
+    return OneShotEffect({Puffs({ShotColors::ICE, ShotColors::DEEP_ICE}),
+                          Pop(Snowflake(), Palette::ICE, 0.8f, 2.1f, 0.24f),
+                          Chips(Shard(), {ShotColors::ICE}, 3, 0.4f, 7)});
 }
 
 } // namespace
@@ -135,6 +145,6 @@ std::shared_ptr<const Throwable::Effects> HitEffects(Color plainColor) {
 }
 
 std::vector<Burst> MuzzleFlash() {
-    return {Pop(Bang(), ShotColors::PLAIN, 0.6f, 1.6f, 0.1f),
-            Pop(Bang(), ShotColors::SPARK, 0.4f, 1.4f, 0.08f)};
+    return {Flash(Bang(), ShotColors::PLAIN, 0.6f, 1.6f, 0.1f),
+            Flash(Bang(), ShotColors::SPARK, 0.4f, 1.4f, 0.08f)};
 }

@@ -6,5 +6,4 @@
 // The hits of a projectile whose plain shot has this colour.
 std::shared_ptr<const Throwable::Effects> HitEffects(Color plainColor);
 
-// Thrown along +z.
 std::vector<Burst> MuzzleFlash();

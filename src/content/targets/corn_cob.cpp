@@ -12,7 +12,7 @@ using namespace Shapes;
 namespace {
 
 constexpr Color CORE = Color::Hex(0xFFE9B0), SILK = Color::Hex(0xD98A2B);
-constexpr Color HUSK_DARK = Color::Hex(0x1E9E4A), HUSK_LIGHT = Color::Hex(0x9BE84F);
+constexpr Color HUSK_DARK = Color::Hex(0x2DB653), HUSK_LIGHT = Color::Hex(0x9BE84F);
 constexpr Color POT = Color::Hex(0xF0703C), SOIL = Color::Hex(0x6B4130);
 constexpr float POT_HEIGHT = 0.6f;
 constexpr float WOBBLE_DEGREES = 9;
@@ -29,7 +29,7 @@ Color KernelColor(int ring, int seat) {
 
 // Heights count from the soil. The fewer the rings, the higher the husk still reaches.
 float HuskHeight(int rings) {
-    return 0.55f + 0.24f * static_cast<float>(BallTargetController::STEP_COUNT - rings);
+    return 0.8f + 0.17f * static_cast<float>(BallTargetController::STEP_COUNT - rings);
 }
 
 float RingHeight(int rings, int ring) {
@@ -80,17 +80,20 @@ Shape Leaf(const std::vector<Vec2>& spine, const std::vector<float>& halfWidths)
     return Shape{half, inside}.WithMirrorX();
 }
 
+// Two tall leaves at the sides, and low ones in front that leave the kernels in view.
 Shape Husk(float height) {
-    const Shape wrap =
-        Lathe({{0.45f, 0}, {0.86f, height * 0.55f}, {0.86f, height}, {0.4f, height + 0.05f}}, 8);
+    const Shape wrap = Lathe({{0.5f, 0}, {0.8f, height * 0.4f}, {0.75f, height}, {0.4f, height + 0.05f}}, 8);
     const Shape tall =
-        Leaf({{0.55f, 0}, {1.1f, height * 0.7f}, {1.25f, height + 0.8f}, {1.85f, height + 1.5f}},
-             {0.3f, 0.7f, 0.55f, 0});
+        Leaf({{0.55f, 0}, {1.1f, height * 0.5f}, {1.25f, height + 0.9f}, {1.9f, height + 1.8f}},
+             {0.3f, 0.75f, 0.65f, 0});
     const Shape peeled =
-        Leaf({{0.55f, 0}, {1, height * 0.7f}, {1.3f, height + 0.15f}, {1.85f, height - 0.2f}},
-             {0.3f, 0.55f, 0.45f, 0});
-    return {wrap.Graded(HUSK_DARK, HUSK_DARK.Mixed(HUSK_LIGHT, 0.6f)), tall.Turned({0, 75, 0}).WithMirrorX(),
-            peeled.Turned({0, 148, 0}).WithMirrorX()};
+        Leaf({{0.6f, 0}, {1.05f, height * 0.45f}, {1.3f, height * 0.85f}, {1.8f, height * 0.8f}},
+             {0.3f, 0.55f, 0.5f, 0});
+    const Shape front =
+        Leaf({{0.6f, 0}, {1, height * 0.4f}, {1.05f, height * 0.75f}, {1.08f, height + 0.35f}},
+             {0.3f, 0.55f, 0.5f, 0});
+    return {wrap.Graded(HUSK_DARK, HUSK_LIGHT), tall.Turned({0, 62, 0}).WithMirrorX(),
+            peeled.Turned({0, 125, 0}).WithMirrorX(), front.Turned({0, 180, 0})};
 }
 
 Shape Ear(int rings) {

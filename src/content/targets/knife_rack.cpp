@@ -17,11 +17,11 @@ namespace {
 constexpr int KNIFE_COUNT = 6;
 constexpr float BLOCK_HEIGHT = 0.5f;
 // Both count from the top of the block.
-constexpr float COLLAR_HEIGHT = 0.4f, FIRST_RING_HEIGHT = 1.35f;
-constexpr float KNIFE_LEAN = 32, KNIFE_ROOT_RADIUS = 0.5f;
+constexpr float COLLAR_HEIGHT = 0.4f, FIRST_RING_HEIGHT = 1.6f;
+constexpr float KNIFE_LEAN = 23, KNIFE_ROOT_RADIUS = 0.6f;
 constexpr float SHAKE_SECONDS = 0.3f, SHAKE_DEGREES = 6, SHAKE_SWINGS = 3;
 
-constexpr Color HANDLE = Color::Hex(0xE8384F), BLADE = Color::Hex(0x8FA3C0);
+constexpr Color HANDLE = Color::Hex(0xE8384F), BLADE = Color::Hex(0x66799C);
 constexpr Color RING_COLORS[BallTargetController::STEP_COUNT] = {
     Color::Hex(0x2D9CFF), Color::Hex(0x2ED47A), Color::Hex(0xFFD93B), Color::Hex(0xFF8A2B),
     Color::Hex(0xFF4D5E), Color::Hex(0xFF6FC8), Color::Hex(0xA66BFF), Color::Hex(0x27D6E0)};
@@ -46,33 +46,38 @@ Shape Post(int rings) {
 }
 
 Shape Collar() {
-    return Lathe({{0.3f, -0.25f}, {0.62f, -0.1f}, {0.62f, 0.1f}, {0.2f, 0.18f}}).Painted(Palette::INDIGO);
+    return Lathe({{0.3f, -0.25f}, {0.78f, -0.1f}, {0.78f, 0.1f}, {0.2f, 0.18f}}).Painted(Palette::INDIGO);
 }
 
-// A cook's knife standing on the end of its handle. It is turned a little about its length, so that its
-// flat shows from the front as well as from the side.
+// A cook's knife standing on the end of its handle, with its edge towards +x.
 Shape Knife() {
     const Shape blade =
-        Prism({{-0.12f, 0.7f}, {0.38f, 0.7f}, {0.38f, 1.35f}, {0.2f, 1.8f}, {-0.12f, 2.15f}}, 0.05f);
-    return Shape{Box({0.24f, 0.62f, 0.18f}).Painted(HANDLE).At(UP * 0.31f),
-                 Box({0.34f, 0.1f, 0.22f}).Painted(Palette::INK).At({0.03f, 0.66f, 0}),
-                 blade.Graded(BLADE, BLADE.Lighter(0.7f))};
+        Prism({{-0.14f, 0.8f}, {0.3f, 0.8f}, {0.3f, 1.5f}, {0.14f, 1.95f}, {-0.14f, 2.4f}}, 0.08f);
+    const Shape edge =
+        Prism({{0.3f, 0.8f}, {0.46f, 0.8f}, {0.46f, 1.55f}, {0.24f, 2.08f}, {-0.14f, 2.4f}}, 0.03f);
+    return {Box({0.28f, 0.72f, 0.2f}).Painted(HANDLE).At(UP * 0.36f),
+            Box({0.42f, 0.12f, 0.24f}).Painted(Palette::MONEY).At({0.03f, 0.75f, 0}),
+            blade.Graded(BLADE, BLADE.Lighter(0.25f)), edge.Painted(BLADE.Lighter(0.6f))};
+}
+
+// Each is twisted about its length so that the runner sees its flat, with the edge outwards.
+Object& AddKnife(Object& collar, int index) {
+    const float angle = (static_cast<float>(index) + 0.5f) * 360 / KNIFE_COUNT, heading = angle + 180;
+    const Vec3 root = RingPoint(angle, KNIFE_ROOT_RADIUS);
+    const Mesh mesh = SharedMesh("rack knife " + std::to_string(index), [=] {
+        return Knife().Scaled({glm::sign(root.x), 1, 1}).Turned({0, -heading, 0});
+    });
+    Object& knife = AddModel(collar, "Knife", mesh, root, Surface::Glossy).GetObject();
+    return knife.SetLocalEuler({KNIFE_LEAN, heading, 0});
 }
 
 void AddKnives(BallStubController& target, Object& post) {
-    // The rule gives the collar's own height, so its mount makes up the difference.
-    Object& mount = post.AddChild("Mount", UP * (COLLAR_HEIGHT - BallStubController::RACK_START_Y));
-    Object& collar = AddModel(mount, "Collar", SharedMesh("rack collar", Collar),
-                              UP * BallStubController::RACK_START_Y, Surface::Glossy)
-                         .GetObject();
+    constexpr float START_Y = BallStubController::RACK_START_Y;
+    // The rule sets the collar's local height, so its mount makes up the difference.
+    Object& mount = post.AddChild("Mount", UP * (COLLAR_HEIGHT - START_Y));
+    Object& collar = AddModel(mount, "Collar", SharedMesh("rack collar", Collar), UP * START_Y).GetObject();
     target.knifeParent = collar;
-    for (int i = 0; i < KNIFE_COUNT; ++i) {
-        const float angle = (static_cast<float>(i) + 0.5f) * 360 / KNIFE_COUNT;
-        Object& knife = AddModel(collar, "Knife", SharedMesh("rack knife", Knife),
-                                 RingPoint(angle, KNIFE_ROOT_RADIUS), Surface::Glossy)
-                            .GetObject();
-        target.childKnifes.push_back(knife.SetLocalEuler({KNIFE_LEAN, angle + 180, 0}));
-    }
+    for (int i = 0; i < KNIFE_COUNT; ++i) target.childKnifes.push_back(AddKnife(collar, i));
 }
 
 void AddRing(BallStubController& target, Object& post, int balls, int ring) {

@@ -4,7 +4,11 @@
 #include "core/remote_variables.h"
 #include "engine/render/particles.h"
 #include "runner/gates/gate_controller.h"
+#include "runner/obstacles/end_game_obstacle_controller.h"
 #include "runner/player_controller.h"
+#include "runner/stickmen/hitter_stickman_controller.h"
+#include "runner/stickmen/pusher_stickman_controller.h"
+#include "runner/stickmen/stickman_controller.h"
 #include "runner/targets/ball_target_controller.h"
 #include "services/tessik.h"
 
@@ -80,20 +84,33 @@ void Throwable::EndFlight() {
 
 // Every row that matches counts, so one object may be hit as two things.
 void Throwable::OnTriggerEnter(Object& other) {
-    //@obstacles if (const auto obstacle = other.Get<ObstacleController>(); obstacle && !isEnemyBullet)
-    // HitObstacle(*obstacle);
+    if (const auto obstacle = other.Get<ObstacleController>(); obstacle && !isEnemyBullet)
+        HitObstacle(obstacle);
     if (const auto gate = other.GetInParents<GateController>()) HitGate(*gate);
     DamageIfItIs<BallTargetController>(other);
-    //@obstacles DamageIfItIs<HitterStickmanController>(other); then a PusherStickmanController:
-    // StopStickman(), Consume()
-    if (!isEnemyBullet) return;
-    if (const auto player = other.GetInParents<PlayerController>()) {
+    DamageIfItIs<HitterStickmanController>(other);
+    if (const auto pusher = other.Get<PusherStickmanController>()) {
+        pusher->StopStickman();
+        Consume();
+    }
+    if (const auto player = other.GetInParents<PlayerController>(); player && isEnemyBullet) {
         player->TemporarilySlowPlayer();
         DestroyThrowable(true);
     }
 }
 
-//@obstacles Throwable::HitObstacle (guns writes these three once your headers are pushed)
+void Throwable::HitObstacle(Ref<ObstacleController> obstacle) {
+    if (const auto stickman = obstacle.As<StickmanController>(); stickman && IsIceShot()) {
+        stickman->StopMovement();
+        stickman->FreezeStickman();
+    }
+    if (const auto block = obstacle.As<EndGameObstacleController>()) {
+        block->StartAnimation();
+        SpawnEffect(effects->EndGameObstacleParticleGO, 1);
+    }
+    obstacle->DecreaseHealth(damage);
+    Consume();
+}
 
 void Throwable::HitGate(GateController& gate) {
     gate.TakeDamage(damage);

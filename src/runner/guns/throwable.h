@@ -54,7 +54,7 @@ private:
     void PrepareFlight(Vec3 startPos, Vec3 endPos, float hitDamage, bool shouldKillTweens);
     void EndFlight();
 
-    void HitObstacle(ObstacleController& obstacle);
+    void HitObstacle(Ref<ObstacleController> obstacle);
     void HitGate(GateController& gate);
     template <class Target>
     void DamageIfItIs(Object& other);

@@ -38,6 +38,6 @@ Ref<Throwable> ThrowablePoolManager::CreateThrowable() {
 }
 
 void ThrowablePoolManager::ReturnObjectToPool(Throwable& throwable) {
-    // One contact can end a flight twice: a stickman that is part of a gate counts as both.
+    // One contact can end a flight twice, if what was hit counts as two things.
     if (!throwable.InPool) ThrowablePool.Return(throwable);
 }
