@@ -4,6 +4,7 @@
 
 #include "content/kit/parts.h"
 #include "content/landscape/road.h"
+#include "content/landscape/skyline.h"
 #include "engine/render/lighting.h"
 
 namespace {
@@ -83,6 +84,7 @@ void BuildLandscape(Object& root, const Theme& theme, float roadEnd) {
     auto& atmosphere = root.Add<Atmosphere>();
     atmosphere.zenith = theme.zenith;
     atmosphere.horizon = theme.horizon;
+    atmosphere.skyline = SharedMesh(fmt::format("Skyline {}", theme.name), [&] { return Skyline(theme); });
     AddRoad(root, theme, roadEnd);
     AddLand(root, theme, roadEnd + LAND_PAST_ROAD);
 }

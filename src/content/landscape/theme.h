@@ -13,7 +13,7 @@ using Prop = Shape (*)(RandomStream& random);
 struct Theme {
     const char* name;
     Color zenith, horizon;
-    Color ground, patches, cliff;
+    Color ground, patches, cliff, hills;
     Color road, kerb;
     // One that is listed twice is met twice as often.
     std::vector<Prop> props;

@@ -10,17 +10,14 @@ struct Ring {
     float degreesUp, zenithShare;
 };
 
-// The run camera looks down and sees only the lowest of the sky, so the blue comes early.
+// Seen from above, the ground is lost in the fog well below eye level, and there the sky begins.
 constexpr std::array<Ring, 7> RINGS{
-    {{0, 0}, {1.5f, 0.1f}, {5, 0.45f}, {9, 0.7f}, {15, 0.9f}, {25, 1}, {90, 1}}};
+    {{-7, 0}, {-4.5f, 0.12f}, {-1, 0.45f}, {3, 0.75f}, {9, 0.93f}, {20, 1}, {90, 1}}};
 constexpr uint32_t SIDES = 16;
 // Between the near plane and the fog.
 constexpr float RADIUS = 2;
 
-} // namespace
-
-void WriteSky(DrawList& list, const View& view) {
-    list.Use({Layer::Sky});
+void WriteGradient(DrawList& list, const View& view) {
     const uint32_t first = list.NextVertex();
     for (const Ring& ring : RINGS) {
         const Color color = view.atmosphere.horizon.Mixed(view.atmosphere.zenith, ring.zenithShare);
@@ -39,4 +36,23 @@ void WriteSky(DrawList& list, const View& view) {
             list.AddTriangle(left, right + SIDES, right);
         }
     }
+}
+
+void WriteSkyline(DrawList& list, const View& view, const MeshData& skyline) {
+    const uint32_t first = list.NextVertex();
+    for (const Vertex& vertex : skyline.vertices) {
+        list.AddVertex({view.eye + glm::normalize(vertex.position) * RADIUS, Premultiplied(vertex.color)});
+    }
+    const std::vector<uint32_t>& indices = skyline.indices;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        list.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+    }
+}
+
+} // namespace
+
+void WriteSky(DrawList& list, const View& view) {
+    list.Use({Layer::Sky});
+    WriteGradient(list, view);
+    if (view.atmosphere.skyline) WriteSkyline(list, view, *view.atmosphere.skyline);
 }
