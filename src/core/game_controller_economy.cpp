@@ -12,6 +12,8 @@
 #include "engine/platform/log.h"
 #include "services/event_controller.h"
 #include "ui/game_play_panel.h"
+#include "workshop/meters/screw_driver_button_slider_controller.h"
+#include "workshop/meters/slider_controller.h"
 
 namespace {
 
@@ -68,15 +70,15 @@ void GameController::CollectScrew(float xp, float time, bool isIncrementalButton
     }
 }
 
-void GameController::AddScrewXp(float newSessionXp, [[maybe_unused]] float meterFill,
-                                [[maybe_unused]] float time, bool isIncrementalButtonPressed) {
+void GameController::AddScrewXp(float newSessionXp, float meterFill, float time,
+                                bool isIncrementalButtonPressed) {
     if (isIncrementalButtonPressed) {
         playerData.startScrewXp = newSessionXp - (playerData.sessionScrewXp - playerData.startScrewXp);
-        //@screens ScrewDriverButtonSliderController::instance->Fill(meterFill, time);
+        ScrewDriverButtonSliderController::instance->Fill(meterFill, time);
     }
     playerData.sessionScrewXp = newSessionXp;
     SaveData();
-    //@screens SliderController::instance->Fill(meterFill, time, [] { OnScrewSliderFilled.Raise(); });
+    SliderController::instance->Fill(meterFill, time, [] { OnScrewSliderFilled.Raise(); });
 }
 
 int GameController::GetCurrentScrewDriverIndex() const {

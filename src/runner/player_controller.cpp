@@ -15,6 +15,7 @@
 #include "engine/scene/spline_follower.h"
 #include "runner/guns/gun_controller.h"
 #include "services/audio_manager.h"
+#include "ui/game_play_panel.h"
 #include "workshop/screws/screw_drivers_controller.h"
 
 namespace {
@@ -70,7 +71,7 @@ void PlayerController::OnUpdate() {
 }
 
 bool PlayerController::IsActing() const {
-    return !isMergeStarted; //@screens && PanelManager::IsPanelActive<GamePlayPanel>()
+    return !isMergeStarted && PanelManager::IsPanelActive<GamePlayPanel>();
 }
 
 void PlayerController::SetPlayerStartPosition(float percentage) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "runner/player_controller.h"
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
 #include "ui/level_caption.h"
@@ -25,8 +26,7 @@ void GamePlayPanel::Initialize() {
     pauseButton->onClick.Subscribe(this, &GamePlayPanel::PauseButtonClicked);
     GameController::OnStartShootingPhase.Subscribe(this, &GamePlayPanel::ChangeMiddleIcon);
     GameController::OnStartShootingPhase.Subscribe(this, &GamePlayPanel::ActivateDPSPanel);
-    //@runner PlayerController::OnDoubleWeaponSpawned.Subscribe(this,
-    //&GamePlayPanel::DoubleWeaponRewardedWatched);
+    PlayerController::OnDoubleWeaponSpawned.Subscribe(this, &GamePlayPanel::DoubleWeaponRewardedWatched);
 }
 
 void GamePlayPanel::OnEnable() {

@@ -1,6 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/data_assets.h"
+#include "content/screens/loading_screen.h"
 #include "content/sounds.h"
 #include "core/level_controller.h"
 #include "core/level_manager.h"
@@ -35,6 +36,5 @@ void BuildLoadingScene(Object& root, const LevelSource& levels) {
     AddLevelManager(root, levels);
     root.AddChild("Ad Controller").Add<AdController>();
     BuildAudioManager(root.AddChild("Audio Manager"));
-    //@screens the real loading screen
-    root.AddChild("Level Controller").Add<LevelController>().loadObject = root.AddChild("Bar").Add<Image>();
+    root.AddChild("Level Controller").Add<LevelController>().loadObject = AddLoadingScreen(root);
 }

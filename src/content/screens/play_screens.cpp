@@ -2,6 +2,7 @@
 
 #include "content/scenes/game_scene.h"
 #include "content/screens/ui_kit.h"
+#include "content/screens/upgrade_screen.h"
 #include "engine/render/animator.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/canvas.h"
@@ -52,6 +53,7 @@ void AddStartScreen(GameScene& scene) {
     panel.startGameButton = startArea.Add<PointerTrigger>();
 
     Object& area = AddSafeArea(panel.GetObject());
+    PopIn(AddLogo(area, 820, {{0, -520}, Anchor::TOP}));
     AddStartHint(area);
     panel.settingsButton = AddSettingsButton(area);
     panel.levelText = AddLevelCaption(area);
@@ -132,7 +134,9 @@ Tween OpenCurtain(Component& animation) {
 void AddPlayScreens(GameScene& scene) {
     scene.controller.moneyImage = BuildFlyingCoin;
     scene.controller.noAdsObject = BuildNoVideoMessage;
+    AddExperienceMeter(scene);
     AddStartScreen(scene);
+    AddUpgradeButtons(scene);
     AddInLevelScreen(scene);
 }
 

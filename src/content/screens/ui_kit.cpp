@@ -93,6 +93,12 @@ Image& AddIcon(Object& parent, const std::string& icon, float size, Spot spot) {
     return AddImage(parent, icon, Sprite::Icon(icon), Vec2{size}, spot);
 }
 
+Object& AddLogo(Object& parent, float width, Spot spot) {
+    constexpr Vec2 PROPORTIONS{1, 0.31f};
+    Object& logo = AddImage(parent, "Logo", Sprite::Icon("logo"), PROPORTIONS * width, spot).GetObject();
+    return logo.SetLocalEuler({0, 0, 4});
+}
+
 Object& AddCard(Object& parent, std::string name, Vec2 size, Spot spot, Color color) {
     return AddImage(parent, std::move(name), SlabSprite(), size, spot, color).GetObject();
 }

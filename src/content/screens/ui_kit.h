@@ -49,6 +49,9 @@ Image& AddImage(Object& parent, std::string name, Sprite sprite, Vec2 size, Spot
 // A square picture from assets/icons.
 Image& AddIcon(Object& parent, const std::string& icon, float size, Spot spot = {});
 
+// The name of the game, `width` across.
+Object& AddLogo(Object& parent, float width, Spot spot);
+
 // A raised, outlined slab with a darker lower lip, at least 110 each way.
 Object& AddCard(Object& parent, std::string name, Vec2 size, Spot spot = {}, Color color = CARD);
 // A flat dark plate with round ends, to put figures on.

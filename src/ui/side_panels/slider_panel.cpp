@@ -1,6 +1,7 @@
 #include "ui/side_panels/slider_panel.h"
 
 #include "core/game_controller.h"
+#include "runner/player_controller.h"
 
 void SliderPanel::Initialize() {
     FollowHosts(sliderPanelShownPanels);
@@ -10,6 +11,6 @@ void SliderPanel::Initialize() {
 }
 
 void SliderPanel::Show() {
-    //@runner if (GameController::instance->playerController->isShooterGame) return;
-    Panel::Show();
+    const Ref<PlayerController> runner = GameController::instance->playerController;
+    if (!runner || !runner->IsShooterGame()) Panel::Show();
 }

@@ -72,7 +72,7 @@ int UpgradeButtonController::UpgradeLevel() const {
 }
 
 bool UpgradeButtonController::IsCapped() const {
-    // Experience cannot go uncapped: it ends with the last screwdriver.
+    // Experience always has a cap, so there NO_CAP takes the upgrade off sale.
     const bool hasCap =
         upgradeVar->UpgradeMaxLevel != NO_CAP || upgradeVar->upgradeName == UpgradeName::ScrewdriverXP;
     return hasCap && UpgradeLevel() > upgradeVar->UpgradeMaxLevel;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// The title picture. Gives the fill of its bar.
+Image& AddLoadingScreen(Object& root);
