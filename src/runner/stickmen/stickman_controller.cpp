@@ -14,7 +14,7 @@ using namespace StickmanActs;
 
 namespace {
 
-constexpr float SHOT_SECONDS = 0.4f, IDLE_SECONDS = 20;
+constexpr float SHOT_SECONDS = 0.4f;
 constexpr float BULLET_POWER = 1, BULLET_SPEED = 20;
 
 constexpr Color CLEAR_ICE{0.83f, 1, 1, 0};

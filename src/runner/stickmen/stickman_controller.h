@@ -11,7 +11,7 @@ class Shooter;
 // when he falls.
 class StickmanController : public ObstacleController {
 public:
-    static constexpr float SLIDE_DISTANCE = 20, BULLET_RANGE = 20;
+    static constexpr float SLIDE_DISTANCE = 20, BULLET_RANGE = 20, IDLE_SECONDS = 20;
     // The point of ShootTime at which the bullet leaves.
     static constexpr float FIRING_POINT = 0.2f;
 
