@@ -1,5 +1,9 @@
 #include "content/levels/piece_table.h"
 
+#include "content/obstacles/ball_stack.h"
+#include "content/obstacles/rows.h"
+#include "content/obstacles/wall.h"
+#include "content/stickmen/enemy_stickman.h"
 #include "content/targets/corn_cob.h"
 #include "content/targets/knife_rack.h"
 #include "content/track/zones.h"
@@ -16,7 +20,10 @@ PieceReader FindPieceReader(const std::string& kind) {
         {"corn_cob", ReadCornCob},
         {"knife_rack", ReadKnifeRack},
 
-        //@obstacles walls, ball stacks, stickmen, rows
+        {"wall", ReadWall},
+        {"ball_stack", ReadBallStack},
+        {"stickman", ReadStickman},
+        {"rows", ReadRows},
     };
     for (const auto& [name, reader] : READERS) {
         if (name == kind) return reader;

@@ -36,7 +36,8 @@ private:
     void CatchUp() {
         if (burstCount + stack->BallsLeft() == CountOf(stack->Colors)) return;
         const Color color = stack->Colors[burstCount];
-        const Template shreds = OneShotEffect({Rubble({color, color.Lighter(0.4f), Color::WHITE}, 22, 2 * BALL_RADIUS, 0.45f)});
+        const Template shreds =
+            OneShotEffect({Rubble({color, color.Lighter(0.4f), Color::WHITE}, 22, 2 * BALL_RADIUS, 0.45f)});
         Object::Instantiate(shreds, {.position = GetObject().Position() + BALL_CENTER});
         if (burstCount < CountOf(spares)) spares[burstCount]->SetActive(false);
         ++burstCount;
@@ -46,8 +47,10 @@ private:
 };
 
 Shape Stand() {
-    return {Lathe({{1.5f, 0}, {1.5f, 0.22f}, {1.38f, 0.3f}, {1.38f, 0.3f}, {0, 0.3f}}, 14).Painted(Palette::INDIGO),
-            Lathe({{0.6f, 0.3f}, {0.35f, 0.7f}, {0.8f, 1.3f}, {0.8f, 1.3f}, {0, 1.3f}}, 8).Painted(Palette::MONEY)};
+    return {Lathe({{1.5f, 0}, {1.5f, 0.22f}, {1.38f, 0.3f}, {1.38f, 0.3f}, {0, 0.3f}}, 14)
+                .Painted(Palette::INDIGO),
+            Lathe({{0.6f, 0.3f}, {0.35f, 0.7f}, {0.8f, 1.3f}, {0.8f, 1.3f}, {0, 1.3f}}, 8)
+                .Painted(Palette::MONEY)};
 }
 
 // It swells for an instant, and is gone.
@@ -70,7 +73,8 @@ Object& AddSpare(Object& stack, int index, int count, Color color) {
     constexpr float DEGREES_APART = 38, FROM_MIDDLE = 1.1f;
     static const Mesh mesh = Sphere(SPARE_RADIUS, 7).Build();
     const Quat turn = FromEuler(UP * (DEGREES_APART * ((count - 1) / 2.f - index)));
-    MeshRenderer& spare = AddModel(stack, "Spare", mesh, turn * Vec3{0, 0.3f + SPARE_RADIUS, -FROM_MIDDLE}, Surface::Glossy);
+    MeshRenderer& spare =
+        AddModel(stack, "Spare", mesh, turn * Vec3{0, 0.3f + SPARE_RADIUS, -FROM_MIDDLE}, Surface::Glossy);
     spare.color = color;
     return spare.GetObject();
 }
@@ -85,11 +89,13 @@ void BuildBallStack(Object& object, const BallStack& stack) {
     AddModel(object, "Stand", SharedMesh("ball stand", Stand), {}, Surface::Glossy);
     controller.BallSpawnPoint = object.AddChild("Balls", BALL_CENTER);
     controller.ballTemplate = AddBall(*controller.BallSpawnPoint);
-    controller.healthText = AddWorldText(object, "", 1.5f, BALL_CENTER + Vec3{0, 0.6f, -BALL_RADIUS - 0.05f}, 2);
+    controller.healthText =
+        AddWorldText(object, "", 1.5f, BALL_CENTER + Vec3{0, 0.6f, -BALL_RADIUS - 0.05f}, 2);
 
     auto& look = object.Add<BallStackLook>();
     look.stack = controller;
-    for (int i = 1; i < stack.balls; ++i) look.spares.push_back(AddSpare(object, i - 1, stack.balls - 1, controller.Colors[i]));
+    for (int i = 1; i < stack.balls; ++i)
+        look.spares.push_back(AddSpare(object, i - 1, stack.balls - 1, controller.Colors[i]));
 }
 
 } // namespace

@@ -51,6 +51,7 @@ Burst DustCloud(float width) {
 }
 
 Color RainbowColor(int index) {
-    constexpr uint32_t COLORS[] = {0x2ED47A, 0x18C5D8, 0x2D8CFF, 0x8E5BFF, 0xF056D0, 0xFF4D5E, 0xFF8A2B, 0xA6D82B};
+    constexpr uint32_t COLORS[] = {0x2ED47A, 0x18C5D8, 0x2D8CFF, 0x8E5BFF,
+                                   0xF056D0, 0xFF4D5E, 0xFF8A2B, 0xA6D82B};
     return Color::Hex(COLORS[index % std::size(COLORS)]);
 }

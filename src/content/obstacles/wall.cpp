@@ -42,7 +42,9 @@ Shape Brickwork(float width) {
 
 Shape Steelwork(float width) {
     const Shape rivet = Dome(0.13f, 5).Turned({-90, 0, 0}).At({width / 2 - 0.3f, 0.4f, -DEPTH / 2});
-    return {RoundedBox({width, HEIGHT, DEPTH}, 0.1f).At(UP * (HEIGHT / 2)).Graded(Palette::DARK_STEEL, Palette::STEEL),
+    return {RoundedBox({width, HEIGHT, DEPTH}, 0.1f)
+                .At(UP * (HEIGHT / 2))
+                .Graded(Palette::DARK_STEEL, Palette::STEEL),
             rivet.Repeated(3, UP).WithMirrorX().Painted(Color::WHITE)};
 }
 
@@ -51,7 +53,8 @@ Shape Coping(float width) {
     constexpr float THICKNESS = 0.5f, OVERHANG = 0.2f, HALF = THICKNESS / 2 + 0.015f;
     const int stripes = ToInt(width / 0.7f);
     const float pitch = (width - 0.3f) / stripes, w = pitch / 2;
-    const Shape stripe = Prism({{0, -HALF}, {w, -HALF}, {w + 0.4f, HALF}, {0.4f, HALF}}, DEPTH + OVERHANG + 0.03f);
+    const Shape stripe =
+        Prism({{0, -HALF}, {w, -HALF}, {w + 0.4f, HALF}, {0.4f, HALF}}, DEPTH + OVERHANG + 0.03f);
     const Shape lamp = Dome(0.24f, 6).Scaled({1, 1.7f, 1}).At({width / 2 - 0.3f, THICKNESS / 2, 0});
     return Shape{Box({width + 0.1f, THICKNESS, DEPTH + OVERHANG}).Painted(HAZARD),
                  stripe.At({0.1f - width / 2, 0, 0}).Repeated(stripes, RIGHT * pitch).Painted(Palette::INK),
@@ -68,7 +71,8 @@ Shape NoEntrySign() {
 
 Mesh WallMesh(const Wall& wall) {
     return SharedMesh((wall.immune ? "steel wall " : "brick wall ") + std::to_string(wall.width), [&] {
-        return Shape{Coping(wall.width), wall.immune ? Shape{Steelwork(wall.width), NoEntrySign()} : Brickwork(wall.width)};
+        return Shape{Coping(wall.width),
+                     wall.immune ? Shape{Steelwork(wall.width), NoEntrySign()} : Brickwork(wall.width)};
     });
 }
 
@@ -80,7 +84,8 @@ void MakeBreakable(GameObstacleController& controller, Object& model, float widt
     FlinchWhenHit(controller, model);
     ShowEffectOn(controller.OnDamaged, controller, SIGN, {Rubble(bricks, 3, 1.5f, 0.3f)});
     ShowEffectOn(controller.OnDied, controller, SIGN,
-                 {DustCloud(width), Rubble(bricks, ToInt(width * 7), width, 0.7f), Rubble({HAZARD, Palette::INK}, 6, width, 0.45f)});
+                 {DustCloud(width), Rubble(bricks, ToInt(width * 7), width, 0.7f),
+                  Rubble({HAZARD, Palette::INK}, 6, width, 0.45f)});
 }
 
 void BuildWall(Object& object, const Wall& wall) {

@@ -57,7 +57,8 @@ Shape IceShape() {
 }
 
 void AddIceBlock(StickmanController& stickman) {
-    MeshRenderer& ice = AddModel(stickman.GetObject(), "Ice", SharedMesh("stickman ice", IceShape), {}, Surface::Glossy);
+    MeshRenderer& ice =
+        AddModel(stickman.GetObject(), "Ice", SharedMesh("stickman ice", IceShape), {}, Surface::Glossy);
     ice.transparent = true;
     stickman.IceBlock = ice.GetObject();
     stickman.IceBlock->Add<BlendShape>().reshape = [](Object& block, float melted) {
@@ -89,7 +90,8 @@ void BuildEnemy(Object& object, const Enemy& enemy) {
 void CheckOutOfRangeOfMergeStop(const Enemy& enemy, float z) {
     const float approach = enemy.movement & Movement::MinusZ ? StickmanController::SLIDE_DISTANCE : 0;
     const float nearest = Track::SHOOTING_HALF_START + StickmanController::BULLET_RANGE + approach;
-    if (enemy.shoots && z < nearest) throw LevelError{fmt::format("this shooter must stand at z {} or beyond", nearest)};
+    if (enemy.shoots && z < nearest)
+        throw LevelError{fmt::format("this shooter must stand at z {} or beyond", nearest)};
 }
 
 } // namespace

@@ -24,7 +24,8 @@ Shape Stroke(Vec2 size, float slant) {
 }
 
 Shape Scowl() {
-    const Shape eye{OnFace(Disc(0.18f, 8).Scaled({1, 1, 1.15f}), 21, 4), OnFace(Disc(0.09f, 6).Painted(Palette::INK), 19, 2, 0.02f),
+    const Shape eye{OnFace(Disc(0.18f, 8).Scaled({1, 1, 1.15f}), 21, 4),
+                    OnFace(Disc(0.09f, 6).Painted(Palette::INK), 19, 2, 0.02f),
                     OnFace(Stroke({0.4f, 0.11f}, 20), 21, 21, 0.03f)};
     return {eye.WithMirrorX(), OnFace(Disc(0.2f, 6).Scaled({1.2f, 1, 0.55f}).Painted(Palette::INK), 0, -27),
             OnFace(Floor({0.26f, 0.08f}), 0, -24, 0.015f)};
@@ -44,6 +45,11 @@ Shape LowerLimb(float length, float radius) {
     return Lathe({{radius * 0.9f, -length}, {radius, 0}}, 5);
 }
 
+Sprite StarSprite() {
+    return Sprite::OfModel("dizzy star", [] { return Prism(StarOutline(1, 0.48f), 0.1f).Build(); },
+                           {.pixels = 64});
+}
+
 // The meshes of one kind of stickman.
 struct BodyParts {
     explicit BodyParts(const StickmanLook& look) {
@@ -52,18 +58,23 @@ struct BodyParts {
         };
         const Color skin = look.skin;
         head = shared(" head", [&] { return Shape{Sphere(HEAD_RADIUS, 10).Painted(skin), Scowl()}; });
-        knockedOutHead = shared(" knocked out", [&] { return Shape{Sphere(HEAD_RADIUS, 10).Painted(skin), KnockedOutFace()}; });
+        knockedOutHead = shared(" knocked out", [&] {
+            return Shape{Sphere(HEAD_RADIUS, 10).Painted(skin), KnockedOutFace()};
+        });
         torso = shared(" torso", [&] {
-            return Lathe({{0, -0.22f}, {0.34f, -0.04f}, {0.39f, 0.6f}, {0.16f, 0.9f}}, 8).Graded(skin.Darker(0.12f), skin);
+            return Lathe({{0, -0.22f}, {0.34f, -0.04f}, {0.39f, 0.6f}, {0.16f, 0.9f}}, 8)
+                .Graded(skin.Darker(0.12f), skin);
         });
         upperArm = shared(" arm", [&] { return UpperLimb(ARM_SEGMENT, 0.16f).Painted(skin); });
         thigh = shared(" thigh", [&] { return UpperLimb(LEG_SEGMENT, 0.19f).Painted(skin.Darker(0.12f)); });
         forearm = shared(" forearm", [&] {
-            return Shape{LowerLimb(ARM_SEGMENT, 0.15f).Painted(skin), Sphere(look.fistRadius, 6).At(UP * -ARM_SEGMENT).Painted(look.fists)};
+            return Shape{LowerLimb(ARM_SEGMENT, 0.15f).Painted(skin),
+                         Sphere(look.fistRadius, 6).At(UP * -ARM_SEGMENT).Painted(look.fists)};
         });
         shin = shared(" shin", [&] {
             const Shape shoe = Sphere(0.22f, 6).Scaled({1, 0.75f, 1.5f}).At({0, -LEG_SEGMENT, 0.1f});
-            return Shape{LowerLimb(LEG_SEGMENT, 0.18f).Painted(skin.Darker(0.12f)), shoe.Painted(Palette::INK)};
+            return Shape{LowerLimb(LEG_SEGMENT, 0.18f).Painted(skin.Darker(0.12f)),
+                         shoe.Painted(Palette::INK)};
         });
     }
 
@@ -80,7 +91,9 @@ struct Limb {
     // `side` is -1 for his left; `bendWay` is -1 for an elbow and 1 for a knee.
     Limb(Object& parent, Vec3 joint, Mesh upperMesh, Mesh lowerMesh, float length, float side, float bendWay)
         : upper(AddPart(parent, "Upper Limb", upperMesh, joint * Vec3{side, 1, 1})),
-          lower(AddPart(*upper, "Lower Limb", lowerMesh, UP * -length)), side(side), bendWay(bendWay) {}
+          lower(AddPart(*upper, "Lower Limb", lowerMesh, UP * -length)),
+          side(side),
+          bendWay(bendWay) {}
 
     void Pose(Vec3 angles) const {
         upper->SetLocalEuler({-angles.x, 0, angles.y * side});
@@ -100,7 +113,8 @@ struct Puppeteer {
         FollowWay(figure);
         const bool isFalling = animator.State() == StickmanActs::DYING;
         if (isFalling && knockedOutHead) KnockOut();
-        pose.MoveTowards(isFalling ? Poses::Falling(animator.StateTime()) : choreography(animator, gait), SHARE_PER_STEP);
+        pose.MoveTowards(isFalling ? Poses::Falling(animator.StateTime()) : choreography(animator, gait),
+                         SHARE_PER_STEP);
         Apply();
     }
 
@@ -113,8 +127,17 @@ struct Puppeteer {
 
     void KnockOut() {
         head->Get<MeshRenderer>()->mesh = std::exchange(knockedOutHead, nullptr);
-        const Burst stars{.sprite = StarSprite(), .colors = {Palette::MONEY, Palette::ORANGE}, .count = 8, .life = {0.5f, 0.7f},
-                          .speed = {4, 7}, .size = {0.6f, 0.9f}, .spread = 80, .gravity = 10, .drag = 2, .endSize = 0.3f, .spin = 360};
+        const Burst stars{.sprite = StarSprite(),
+                          .colors = {Palette::MONEY, Palette::ORANGE},
+                          .count = 8,
+                          .life = {0.5f, 0.7f},
+                          .speed = {4, 7},
+                          .size = {0.6f, 0.9f},
+                          .spread = 80,
+                          .gravity = 10,
+                          .drag = 2,
+                          .endSize = 0.3f,
+                          .spin = 360};
         Object::Instantiate(OneShotEffect({stars}), {.position = head->Position()});
     }
 

@@ -5,7 +5,6 @@
 #include "content/stickmen/figure.h"
 #include "content/track_layout.h"
 #include "core/layers.h"
-#include "runner/gates/gate_controller.h"
 #include "runner/stickmen/hitter_stickman_controller.h"
 #include "runner/stickmen/pusher_stickman_area_manager.h"
 #include "runner/stickmen/pusher_stickman_controller.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr StickmanLook HITTER{"hitter", Color::Hex(0x9B4DFF), Palette::BAD, 0.36f, Poses::OfHitter};
 constexpr StickmanLook PUSHER{"pusher", Color::Hex(0x2D8CFF), Color::WHITE, 0.25f, Poses::OfPusher};
 
-constexpr float GAP_TO_GATE = 2;
 // Far enough that he is under way before the first shots can reach him.
 constexpr float PUSH_AREA_LEAD = 30;
 
@@ -29,11 +27,13 @@ void AddBody(GateStickmanController& stickman, const StickmanLook& look) {
     AddBlobShadow(object, Vec2{2.6f});
 }
 
-void BuildHitter(Object& object) {
+} // namespace
+
+void BuildHitterStickman(Object& object) {
     AddBody(object.Add<HitterStickmanController>(), HITTER);
 }
 
-void BuildPusher(Object& object) {
+void BuildPusherStickman(Object& object) {
     // It lies below the rays with which other stickmen look for their gates.
     constexpr Vec3 AREA{Track::WIDTH * 2, 0.9f, 2};
     auto& pusher = object.Add<PusherStickmanController>();
@@ -42,12 +42,4 @@ void BuildPusher(Object& object) {
     auto& manager = area.Add<PusherStickmanAreaManager>();
     manager.AreaCollider = AddTrigger(area, Layers::TRACK, AREA, UP * (AREA.y / 2));
     manager.pusherStickmanController = pusher;
-}
-
-} // namespace
-
-void AddGateStickmen(GateController& gate) {
-    gate.HittingStickman = BuildHitter;
-    gate.PushingStickman = BuildPusher;
-    gate.HittingStickmanSpawnPoint = gate.PushingStickmanSpawnPoint = gate.GetObject().AddChild("Stickman Spot", FORWARD * -GAP_TO_GATE);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-class GateController;
+class Object;
 
-// Gives a gate the templates of its two stickmen and the spot before it where they stand.
-void AddGateStickmen(GateController& gate);
+// The templates of the stickmen whom a gate can bring along. Both reach a gate that stands 2 ahead of them.
+
+// A boxer in big gloves.
+void BuildHitterStickman(Object& object);
+// With the area, well up the road, that sets him off.
+void BuildPusherStickman(Object& object);

@@ -11,7 +11,8 @@ using namespace StickmanActs;
 
 void StickmanPose::MoveTowards(const StickmanPose& target, float share) {
     using P = StickmanPose;
-    for (Vec3 P::*joint : {&P::shift, &P::turn, &P::torso, &P::head, &P::leftArm, &P::rightArm, &P::leftLeg, &P::rightLeg, &P::hat}) {
+    for (Vec3 P::*joint : {&P::shift, &P::turn, &P::torso, &P::head, &P::leftArm, &P::rightArm, &P::leftLeg,
+                           &P::rightLeg, &P::hat}) {
         this->*joint = glm::mix(this->*joint, target.*joint, share);
     }
 }
@@ -33,7 +34,11 @@ float Ramp(float value, float from, float to) {
 }
 
 StickmanPose Standing() {
-    return {.head = CHIN_UP, .leftArm = {5, 22, 25}, .rightArm = {5, 22, 25}, .leftLeg = {6, 10, 10}, .rightLeg = {6, 10, 10}};
+    return {.head = CHIN_UP,
+            .leftArm = {5, 22, 25},
+            .rightArm = {5, 22, 25},
+            .leftLeg = {6, 10, 10},
+            .rightLeg = {6, 10, 10}};
 }
 
 // Makes the legs run or step sideways, as far as he is moving that way.
@@ -63,7 +68,12 @@ StickmanPose Running(Gait gait) {
 StickmanPose JumpingJacks(float seconds) {
     const float open = 0.5f + 0.5f * Wave(seconds, 1.4f);
     const Vec3 arm{0, 25 + 115 * open, 15}, leg{0, 3 + 25 * open, 8};
-    return {.shift = UP * (0.3f * std::sin(open * PI)), .head = CHIN_UP, .leftArm = arm, .rightArm = arm, .leftLeg = leg, .rightLeg = leg};
+    return {.shift = UP * (0.3f * std::sin(open * PI)),
+            .head = CHIN_UP,
+            .leftArm = arm,
+            .rightArm = arm,
+            .leftLeg = leg,
+            .rightLeg = leg};
 }
 
 StickmanPose Waving(float seconds) {
@@ -92,14 +102,17 @@ StickmanPose OnGuard(float seconds) {
 StickmanPose Taunting(float idleTime, Vec3 place) {
     constexpr StickmanPose (*TAUNTS[])(float) = {JumpingJacks, Waving, OnGuard, Waving};
     const float share = glm::fract(idleTime + place.x * 0.09f + place.z * 0.013f);
-    return TAUNTS[ToInt(share * std::size(TAUNTS)) % std::size(TAUNTS)](share * StickmanController::IDLE_SECONDS);
+    return TAUNTS[ToInt(share * std::size(TAUNTS)) % std::size(TAUNTS)](share *
+                                                                        StickmanController::IDLE_SECONDS);
 }
 
 } // namespace
 
 StickmanPose Poses::OfIdler(const Animator& animator, Gait gait) {
     const bool isRunning = std::abs(gait.velocity.z) > 1;
-    return WithLegwork(isRunning ? Running(gait) : Taunting(animator.GetFloat(IDLE_TIME), animator.GetObject().Position()), gait);
+    return WithLegwork(
+        isRunning ? Running(gait) : Taunting(animator.GetFloat(IDLE_TIME), animator.GetObject().Position()),
+        gait);
 }
 
 StickmanPose Poses::OfShooter(const Animator& animator, Gait gait) {
@@ -124,12 +137,26 @@ StickmanPose Poses::OfHitter(const Animator& animator, Gait) {
     StickmanPose pose = OnGuard(seconds);
     if (animator.State() != PUNCH) return pose;
 
-    const StickmanPose gloating{.turn = {0, 150, 0}, .head = CHIN_UP + Vec3{0, 25, 0}, .leftArm = {10, 110, 50}, .rightArm = {10, 110, 50},
-                                .leftLeg = pose.leftLeg, .rightLeg = pose.rightLeg};
-    const StickmanPose woundUp{.shift = {0, 0, -0.3f}, .torso = {-16, 55, 0}, .head = {0, -45, 0}, .leftArm = {80, 40, 40}, .rightArm = {-30, 80, 100},
-                               .leftLeg = {55, 12, 70}, .rightLeg = {0, 12, 15}};
-    const StickmanPose landed{.shift = {0, 0, 0.6f}, .torso = {24, -40, 0}, .head = {-15, 35, 0}, .leftArm = {-40, 40, 80}, .rightArm = {118, 35, 0},
-                              .leftLeg = {42, 12, 42}, .rightLeg = {-38, 12, 8}};
+    const StickmanPose gloating{.turn = {0, 150, 0},
+                                .head = CHIN_UP + Vec3{0, 25, 0},
+                                .leftArm = {10, 110, 50},
+                                .rightArm = {10, 110, 50},
+                                .leftLeg = pose.leftLeg,
+                                .rightLeg = pose.rightLeg};
+    const StickmanPose woundUp{.shift = {0, 0, -0.3f},
+                               .torso = {-16, 55, 0},
+                               .head = {0, -45, 0},
+                               .leftArm = {80, 40, 40},
+                               .rightArm = {-30, 80, 100},
+                               .leftLeg = {55, 12, 70},
+                               .rightLeg = {0, 12, 15}};
+    const StickmanPose landed{.shift = {0, 0, 0.6f},
+                              .torso = {24, -40, 0},
+                              .head = {-15, 35, 0},
+                              .leftArm = {-40, 40, 80},
+                              .rightArm = {118, 35, 0},
+                              .leftLeg = {42, 12, 42},
+                              .rightLeg = {-38, 12, 8}};
     // Each blow lands as the state starts over. In between he looks round to gloat.
     const float share = seconds / PERIOD;
     pose.MoveTowards(gloating, Ramp(share, 0.15f, 0.27f) - Ramp(share, 0.55f, 0.67f));
@@ -146,8 +173,15 @@ StickmanPose Poses::OfPusher(const Animator& animator, Gait gait) {
     }
     // Frozen with his gate, he stays braced against it.
     const Vec3 arm{128, 24, 12};
-    return WithLegwork({.shift = {0, -0.08f, 0.45f}, .turn = {20, 0, 0}, .torso = {14, 0, 0}, .head = {-25, 0, 0}, .leftArm = arm, .rightArm = arm,
-                        .leftLeg = {8, 16, 10}, .rightLeg = {-8, 16, 10}}, gait);
+    return WithLegwork({.shift = {0, -0.08f, 0.45f},
+                        .turn = {20, 0, 0},
+                        .torso = {14, 0, 0},
+                        .head = {-25, 0, 0},
+                        .leftArm = arm,
+                        .rightArm = arm,
+                        .leftLeg = {8, 16, 10},
+                        .rightLeg = {-8, 16, 10}},
+                       gait);
 }
 
 StickmanPose Poses::Falling(float seconds) {

@@ -18,7 +18,9 @@ Shape TopHat() {
 }
 
 Shape HardHat() {
-    return Shape{Dome(0.56f).At(UP * -0.08f), Disc(0.66f).At({0, -0.06f, 0.08f}), Box({0.16f, 0.2f, 0.7f}).At(UP * 0.42f)}.Painted(MONEY);
+    return Shape{Dome(0.56f).At(UP * -0.08f), Disc(0.66f).At({0, -0.06f, 0.08f}),
+                 Box({0.16f, 0.2f, 0.7f}).At(UP * 0.42f)}
+        .Painted(MONEY);
 }
 
 Shape TrafficCone() {
@@ -33,11 +35,13 @@ Shape Crown() {
 
 Shape HornedHelmet() {
     const Shape horn = Cone(0.17f, 0, 0.7f, 5).Turned({0, 0, -38}).At({0.62f, 0.4f, 0});
-    return {Dome(0.55f).At(UP * -0.08f).Painted(STEEL), horn.WithMirrorX(), Lathe({{0.58f, -0.1f}, {0.56f, 0.06f}}).Painted(LEATHER)};
+    return {Dome(0.55f).At(UP * -0.08f).Painted(STEEL), horn.WithMirrorX(),
+            Lathe({{0.58f, -0.1f}, {0.56f, 0.06f}}).Painted(LEATHER)};
 }
 
 Shape CowboyHat() {
-    return {Lathe({{0, -0.04f}, {0.88f, 0.1f}, {0.88f, 0.1f}, {0.45f, 0.04f}, {0.38f, 0.5f}, {0, 0.42f}}).Painted(LEATHER),
+    return {Lathe({{0, -0.04f}, {0.88f, 0.1f}, {0.88f, 0.1f}, {0.45f, 0.04f}, {0.38f, 0.5f}, {0, 0.42f}})
+                .Painted(LEATHER),
             Lathe({{0.47f, 0.05f}, {0.45f, 0.18f}}).Painted(MONEY)};
 }
 
@@ -56,22 +60,28 @@ Shape Club() {
 }
 
 Shape Spanner() {
-    const std::vector<Vec2> outline{{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.7f}, {0.34f, 0.9f}, {0.28f, 1.3f}, {0.13f, 1.3f},
-                                    {0.13f, 0.98f}, {-0.13f, 0.98f}, {-0.13f, 1.3f}, {-0.28f, 1.3f}, {-0.34f, 0.9f}, {-0.1f, 0.7f}};
+    const std::vector<Vec2> outline{{-0.1f, -0.3f}, {0.1f, -0.3f},  {0.1f, 0.7f},   {0.34f, 0.9f},
+                                    {0.28f, 1.3f},  {0.13f, 1.3f},  {0.13f, 0.98f}, {-0.13f, 0.98f},
+                                    {-0.13f, 1.3f}, {-0.28f, 1.3f}, {-0.34f, 0.9f}, {-0.1f, 0.7f}};
     return Prism(outline, 0.14f).Painted(DARK_STEEL);
 }
 
 Shape FryingPan() {
-    const Shape pan{Cone(0.4f, 0.48f, 0.12f, 10).Painted(INK), Cylinder(0.27f, 0.16f, 7), Cylinder(0.12f, 0.2f, 6).Painted(MONEY)};
+    const Shape pan{Cone(0.4f, 0.48f, 0.12f, 10).Painted(INK), Cylinder(0.27f, 0.16f, 7),
+                    Cylinder(0.12f, 0.2f, 6).Painted(MONEY)};
     return {Handle(0.8f, INK), pan.Turned({90, 0, 0}).At(UP * 0.95f)};
 }
 
 Shape Plunger() {
-    return {Handle(1.3f, WOOD), Shape{Dome(0.33f, 7), Disc(0.33f, 7).Turned({180, 0, 0})}.Turned({180, 0, 0}).At(UP * 1.3f).Painted(BAD)};
+    return {Handle(1.3f, WOOD), Shape{Dome(0.33f, 7), Disc(0.33f, 7).Turned({180, 0, 0})}
+                                    .Turned({180, 0, 0})
+                                    .At(UP * 1.3f)
+                                    .Painted(BAD)};
 }
 
 Shape Lollipop() {
-    const Shape sweet{Cylinder(0.42f, 0.12f, 10).Painted(TOKEN), Cylinder(0.28f, 0.15f, 8), Cylinder(0.14f, 0.18f, 6).Painted(BAD)};
+    const Shape sweet{Cylinder(0.42f, 0.12f, 10).Painted(TOKEN), Cylinder(0.28f, 0.15f, 8),
+                      Cylinder(0.14f, 0.18f, 6).Painted(BAD)};
     return {Handle(1, Color::WHITE), sweet.Turned({90, 0, 0}).At(UP * 1.05f)};
 }
 
@@ -90,10 +100,11 @@ std::vector<Ref<Object>> AddHidden(Object& parent, Items items, Vec3 position, V
 } // namespace
 
 StickmanItems AddWardrobe(Object& hatPeg, Object& hand) {
-    const Items hats{{"Top Hat", TopHat}, {"Hard Hat", HardHat}, {"Cone Hat", TrafficCone},
-                     {"Crown", Crown}, {"Horned Helmet", HornedHelmet}, {"Cowboy Hat", CowboyHat}};
-    const Items held{{"Held Mallet", Mallet}, {"Held Club", Club}, {"Held Spanner", Spanner},
+    const Items hats{{"Top Hat", TopHat}, {"Hard Hat", HardHat},           {"Cone Hat", TrafficCone},
+                     {"Crown", Crown},    {"Horned Helmet", HornedHelmet}, {"Cowboy Hat", CowboyHat}};
+    const Items held{{"Held Mallet", Mallet}, {"Held Club", Club},       {"Held Spanner", Spanner},
                      {"Held Pan", FryingPan}, {"Held Plunger", Plunger}, {"Held Lollipop", Lollipop}};
     // Hats are pushed back, or their brims would hide the face from the camera.
-    return {.hats = AddHidden(hatPeg, hats, {0, 0.4f, -0.13f}, {-18, 0, 0}), .holders = AddHidden(hand, held, {}, {140, 0, 0})};
+    return {.hats = AddHidden(hatPeg, hats, {0, 0.4f, -0.13f}, {-18, 0, 0}),
+            .holders = AddHidden(hand, held, {}, {140, 0, 0})};
 }
