@@ -15,6 +15,8 @@
 #include "services/event_controller.h"
 #include "ui/game_over_panel.h"
 #include "ui/game_play_panel.h"
+#include "workshop/merge/band_controller.h"
+#include "workshop/merge/merge_zone_controller.h"
 #include "workshop/take_apart/side_band_controller.h"
 
 namespace {
@@ -24,6 +26,10 @@ constexpr float TUTORIAL_START_PERCENT = 0.05f;
 constexpr Vec3 TUTORIAL_PLINKO_SECTION{0, -26.03f, 310};
 constexpr Vec3 TUTORIAL_PLINKO_ROAD{0, -0.01f, 22};
 constexpr Vec3 TUTORIAL_PLINKO_SIDE_BAND{-4.2f, -0.01f, 31};
+
+// What the merge stop opens with.
+constexpr int FREE_BODIES = 1, EMPTY_SLOTS = 2;
+constexpr int TUTORIAL_BODIES = 2, TUTORIAL_SLOTS = 1;
 
 constexpr float NO_ADS_FADE_SECONDS = 0.75f;
 
@@ -83,11 +89,18 @@ void GameController::GunPartCollected(GateGunPartType type, int count, Ref<Objec
 }
 
 void GameController::SetMergeZone() {
-    //@merge deactivate fakeMergeZone, activate mergeZone's object, open it with the counts
+    fakeMergeZone->SetActive(false);
+    mergeZone->GetObject().SetActive(true);
+    if (playerData.tutorialPlayed) {
+        mergeZone->SetMergeZone(collectedScopeCount, collectedBodyCount + FREE_BODIES, collectedBarrelCount,
+                                collectedMagazineCount, EMPTY_SLOTS, MergeZoneController::MAX_GUN_LEVEL);
+    } else {
+        mergeZone->SetMergeZone(0, TUTORIAL_BODIES, 0, 0, TUTORIAL_SLOTS, BandController::NO_FIXED_SLOT);
+    }
 }
 
 void GameController::StartShootingPhase() {
-    //@merge mergeZone->GetObject().SetActive(false);
+    mergeZone->GetObject().SetActive(false);
     //@runner playerController->StartShooting();
     OnStartShootingPhase.Raise();
 }

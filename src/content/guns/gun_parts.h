@@ -26,4 +26,4 @@ Vec3 GunMuzzle(int barrelLevel);
 
 // The main colour of that level's parts.
 Color GunLevelColor(int level);
-Sprite GunPartIcon(MergeItemType type);
+Sprite GunPartIcon(MergeItemType type, int level = 2);

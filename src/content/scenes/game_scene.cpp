@@ -2,6 +2,8 @@
 
 #include "content/data_assets.h"
 #include "content/gates/gun_side_band.h"
+#include "content/merge/merge_screen.h"
+#include "content/merge/merge_zone.h"
 #include "content/screens/menu_screens.h"
 #include "content/screens/play_screens.h"
 #include "core/item_variable_manager.h"
@@ -58,14 +60,14 @@ void BuildGameScene(Object& root) {
 
     AddGunSideBand(scene);
 
-    //@merge AddMergeZone(scene);
+    AddMergeZone(scene);
 
     //@plinko AddPlinko(scene);
 
     // The screens, from the bottom up.
     AddPlayScreens(scene);
 
-    //@merge AddMergeScreen(scene);
+    AddMergeScreen(scene);
 
     //@plinko AddPlinkoScreen(scene);
 

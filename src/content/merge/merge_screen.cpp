@@ -1,0 +1,198 @@
+#include "content/merge/merge_screen.h"
+
+#include "content/guns/gun_parts.h"
+#include "content/scenes/game_scene.h"
+#include "content/screens/ui_kit.h"
+#include "engine/widgets/canvas.h"
+#include "ui/counters/collectable_counter_controller.h"
+#include "ui/counters/skip_ads_counter_controller.h"
+#include "workshop/merge/merge_panel_controller.h"
+#include "workshop/merge/part_models.h"
+
+using namespace Ui;
+
+namespace {
+
+constexpr float DOCK_HEIGHT = 510;
+constexpr float PARTS_Y = 408, ACTIONS_Y = 170, ACTION_PITCH = 346;
+constexpr Vec2 ACTION_SIZE{326, 274};
+constexpr Spot MERGE_SPOT{{0, ACTIONS_Y}, Anchor::BOTTOM},
+    FIGHT_SPOT{{ACTION_PITCH, ACTIONS_Y}, Anchor::BOTTOM};
+
+// In the order in which the auto-merge uses them.
+constexpr std::array PART_ORDER{MergeItemType::Body, MergeItemType::Mag, MergeItemType::Scope,
+                                MergeItemType::Barrel};
+constexpr float PART_PITCH = 260;
+
+Spot PartSpot(size_t place) {
+    return {{(place - 1.5f) * PART_PITCH, PARTS_Y}, Anchor::BOTTOM};
+}
+
+// It also hides the front of the bench and the waiting hands, so it reaches down past any cut-out.
+void AddDock(Object& area) {
+    constexpr float BELOW = 200;
+    AddCard(area, "Dock", {1160, DOCK_HEIGHT + BELOW}, {{0, (DOCK_HEIGHT - BELOW) / 2}, Anchor::BOTTOM})
+        .Get<Image>()
+        ->takesPresses = true;
+}
+
+void AddPartButtons(Object& area, MergePanelController& panel) {
+    for (size_t place = 0; place < PART_ORDER.size(); ++place) {
+        const MergeItemType type = PART_ORDER[place];
+        Object& plate =
+            AddImage(area, "Part Button", Sprite::RoundedBox(36), {244, 144}, PartSpot(place)).GetObject();
+        auto& button = plate.Add<Button>();
+        button.normalColor = Palette::INK;
+        button.disabledColor = Palette::INK.Mixed(CARD, 0.35f);
+        AddText(plate, "0", 76, {{62, 0}}, 104);
+        Image& icon = AddImage(plate, "Icon", GunPartIcon(type), Vec2{124}, {{-52, 0}});
+        OfPartType(type, panel.bodyButton, panel.scopeButton, panel.barrelButton, panel.magButton) = button;
+        OfPartType(type, panel.bodyIcon, panel.scopeIcon, panel.barrelIcon, panel.magIcon) = icon.GetObject();
+    }
+}
+
+Button& AddActionButton(Object& area, std::string name, std::string caption, const std::string& icon,
+                        Color color, Spot spot) {
+    Button& button = AddButton(area, std::move(name), std::move(caption), color, spot, ACTION_SIZE);
+    CaptionOf(button).size = 70;
+    CaptionOf(button).GetObject().SetLocalPosition({0, -62, 0});
+    AddIcon(button.GetObject(), icon, 136, {{0, 46}});
+    return button;
+}
+
+void AddActionButtons(Object& area, MergePanelController& panel) {
+    panel.mergeButton = AddActionButton(area, "Merge Button", "MERGE", "merge", Palette::ORANGE, MERGE_SPOT);
+    panel.mergeButtonText = CaptionOf(*panel.mergeButton);
+    panel.fightButton = AddActionButton(area, "Fight Button", "FIGHT", "crosshair", MAIN, FIGHT_SPOT);
+    panel.fightButtonText = CaptionOf(*panel.fightButton);
+}
+
+void AddOffer(Object& area, MergePanelController& panel) {
+    constexpr Vec2 SIZE{ACTION_SIZE.x, 134};
+    constexpr float PITCH = ACTION_SIZE.y - SIZE.y;
+    Button& offer = AddButton(area, "Additional Parts Button", "", VIDEO,
+                              {{-ACTION_PITCH, ACTIONS_Y + PITCH / 2}, Anchor::BOTTOM}, SIZE, "video");
+    Object& object = offer.GetObject();
+    Text& amount = CaptionOf(offer);
+    amount.size = 46;
+    amount.GetObject().SetLocalPosition({46, -10, 0});
+    panel.additionalPartsButton = offer;
+    panel.additionalGunPartsLevelText = amount;
+    panel.additionalGunPartsText = AddText(object, "EXTRA", 34, {{46, 33}});
+    panel.additionalPartsRewardedIcon = object.Find("video");
+
+    panel.additionalPartsSkipAdsField =
+        AddButton(object, "Token Field", "", TOKEN, {{0, -PITCH}}, SIZE, "token");
+    panel.additionalPartsSkipAdsText = CaptionOf(*panel.additionalPartsSkipAdsField);
+}
+
+void AddDamagePanel(Object& area, MergePanelController& panel) {
+    Object& card = AddCard(area, "DPS Panel", {560, 180}, {{0, -226}, Anchor::TOP});
+    card.Get<Image>()->takesPresses = true;
+    panel.dpsPanel = card;
+    AddIcon(card, "flame", 104, {{-204, 10}});
+    AddText(card, "DAMAGE/SEC", 32, {{-34, 54}}, 230).color = Palette::ICE;
+    panel.currentDPSText = AddText(card, "", 88, {{-34, -10}}, 230);
+    AddText(card, "BEST", 32, {{178, 54}}).color = Palette::MONEY;
+    panel.bestDPSText = AddText(card, "", 56, {{178, -6}}, 140);
+    panel.newDPSRecordText = AddText(card, "NEW RECORD!", 42, {{0, -84}});
+}
+
+Text& AddNotice(Object& area, std::string text, Spot spot) {
+    Text& notice = AddText(area, std::move(text), 68, spot, 1000);
+    notice.color = Color::WHITE.WithAlpha(0);
+    return notice;
+}
+
+// The tutorial's cards stand over the empty belt, above its one slot.
+Object& AddHintCard(Object& step, std::string title, std::string text, float height) {
+    constexpr float BOTTOM = -50;
+    Object& card = AddCard(step, "Hint", {900, height}, {{0, BOTTOM + height / 2}});
+    PopIn(card);
+    AddText(card, std::move(title), 80, {{0, -84}, Anchor::TOP}, 800).color = Palette::MONEY;
+    AddText(card, std::move(text), 50, {{0, -200}, Anchor::TOP}, 800);
+    return card;
+}
+
+Button& AddDoneButton(Object& card) {
+    Button& button = AddButton(card, "Done Button", "OK", MAIN, {{0, 124}, Anchor::BOTTOM}, {400, 150});
+    Pulse(button.GetObject());
+    return button;
+}
+
+// Two bodies, and the better one that they make.
+void AddMergePicture(Object& card) {
+    constexpr float Y = 140;
+    const auto addBody = [&card](int level, float x, float size) {
+        AddImage(card, "Body", GunPartIcon(MergeItemType::Body, level), Vec2{size}, {{x, Y}, Anchor::BOTTOM});
+    };
+    addBody(0, -300, 170);
+    AddText(card, "+", 90, {{-172, Y}, Anchor::BOTTOM});
+    addBody(0, -44, 170);
+    AddText(card, "=", 90, {{92, Y}, Anchor::BOTTOM});
+    addBody(1, 268, 230);
+}
+
+Spot BesideMiddle(Spot button) {
+    return {button.offset + Vec2{70, 30}, button.anchor};
+}
+
+void AddTutorial(Object& area, MergePanelController& panel) {
+    panel.firstStepParent = AddGroup(area, "Parts Step");
+    panel.firstStepDoneButton =
+        AddDoneButton(AddHintCard(*panel.firstStepParent, "Gun parts!",
+                                  "The parts you collect wait below.\nYou have two gun bodies.", 500));
+    Object& arrow =
+        AddIcon(*panel.firstStepParent, "arrow_up", 130, {PartSpot(0).offset + Vec2{0, 140}, Anchor::BOTTOM})
+            .GetObject();
+    Pulse(arrow.SetLocalEuler({0, 0, 180}), 1.2f);
+
+    panel.secondStepParent = AddGroup(area, "Merge Step");
+    AddMergePicture(
+        AddHintCard(*panel.secondStepParent, "Merge them!", "Two of a kind make\none better part.", 530));
+    AddTappingHand(*panel.secondStepParent, BesideMiddle(MERGE_SPOT));
+
+    panel.fourthStepParent = AddGroup(area, "Damage Step");
+    panel.thirdStepDoneButton = AddDoneButton(AddHintCard(
+        *panel.fourthStepParent, "Your first gun!", "Better parts deal more\ndamage every second.", 500));
+    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{0, -400}, Anchor::TOP}).GetObject(), 1.2f);
+
+    panel.fightStepParent = AddGroup(area, "Fight Step");
+    AddHintCard(*panel.fightStepParent, "Ready?", "Take it to the road\nand start shooting!", 320);
+    AddTappingHand(*panel.fightStepParent, BesideMiddle(FIGHT_SPOT));
+
+    for (Ref<Object> step :
+         {panel.firstStepParent, panel.secondStepParent, panel.fourthStepParent, panel.fightStepParent}) {
+        step->SetActive(false);
+    }
+}
+
+// Light enough for the gun to be admired through it.
+void AddBackdrop(Object& screen) {
+    auto& backdrop = screen.Add<Image>(Sprite{}, Palette::INK.WithAlpha(0.3f));
+    backdrop.takesPresses = true;
+    backdrop.SetEnabled(false);
+}
+
+} // namespace
+
+void AddMergeScreen(GameScene& scene) {
+    auto& panel = scene.AddPanel<MergePanelController>("Merge Screen");
+    panel.GetObject().Add<Canvas>();
+    AddBackdrop(panel.GetObject());
+
+    Object& area = AddSafeArea(panel.GetObject());
+    panel.levelText = AddLevelCaption(area);
+    panel.collectableCounter = AddMoneyCounter(area);
+    panel.skipAdsCounter = AddTokenCounter(area);
+    AddDamagePanel(area, panel);
+
+    AddDock(area);
+    AddPartButtons(area, panel);
+    AddOffer(area, panel);
+    AddActionButtons(area, panel);
+
+    panel.newBodyLevelUnlockedText = AddNotice(area, "", {{0, DOCK_HEIGHT + 50}, Anchor::BOTTOM});
+    panel.noAvailableSpotText = AddNotice(area, "No free spot on the table!", {});
+    AddTutorial(area, panel);
+}

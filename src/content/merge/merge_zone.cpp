@@ -1,0 +1,101 @@
+#include "content/merge/merge_zone.h"
+
+#include "content/guns/gun_parts.h"
+#include "content/kit/parts.h"
+#include "content/merge/bench_layout.h"
+#include "content/merge/gun_slot.h"
+#include "content/merge/part_sets.h"
+#include "content/merge/workbench.h"
+#include "content/palette.h"
+#include "content/scenes/game_scene.h"
+#include "core/layers.h"
+#include "engine/render/camera.h"
+#include "workshop/merge/auto_merge_controller.h"
+#include "workshop/merge/merge_table_grid_controller.h"
+#include "workshop/merge/merge_zone_controller.h"
+
+using namespace Bench;
+
+namespace {
+
+constexpr int SLOT_COUNT = 10;
+// It sees 9 units across, and has the three opening slots between the screen's bars.
+constexpr Vec3 CAMERA{0, 12, MIDDLE_SLOT_Z - 0.8f};
+constexpr float FIELD_OF_VIEW = 41.5f;
+
+// Keeps the belt's slats under the slots that ride on it.
+class BeltScroller : public Component {
+public:
+    explicit BeltScroller(Ref<MeshRenderer> belt) : belt(belt) {}
+
+private:
+    void OnUpdate() override { belt->textureOffset.y = -GetObject().LocalPosition().z; }
+
+    Ref<MeshRenderer> belt;
+};
+
+// Something for the pointer's rays to meet, whose top is level with the object.
+void AddPointerSurface(Object& object, int layer, Vec2 size, float middleZ = 0) {
+    constexpr float THICKNESS = 0.1f;
+    AddTrigger(object, layer, {size.x, THICKNESS, size.y}, {0, -THICKNESS / 2, middleZ});
+}
+
+BandController& AddBand(Object& zone, MeshRenderer& belt) {
+    Object& band = zone.AddChild("Band", {BELT_X, BELT_TOP, BandController::START_Z});
+    // Long enough to cover the bench wherever the band is dragged.
+    const float slotsLength = SLOT_COUNT * BandController::SLOT_SPACING;
+    AddPointerSurface(band, Layers::BAND, {BELT_WIDTH, slotsLength + 2 * DEPTH}, -slotsLength / 2);
+    for (int i = 0; i < SLOT_COUNT; ++i) AddGunSlot(band);
+    band.Add<BeltScroller>(belt);
+    return band.Add<BandController>();
+}
+
+std::vector<Ref<Object>> AddTable(Object& zone) {
+    Object& table = zone.AddChild("Table", MAT);
+    AddPointerSurface(table, Layers::TABLE, Vec2{MAT_COLUMNS, MAT_ROWS} * CELL);
+    for (int row = 0; row < MAT_ROWS; ++row) {
+        for (int column = 0; column < MAT_COLUMNS; ++column) {
+            const Vec2 place = Vec2{column - (MAT_COLUMNS - 1) / 2.f, (MAT_ROWS - 1) / 2.f - row} * CELL;
+            Object& cell = table.AddChild("Cell", {place.x, 0.02f, place.y});
+            AddPointerSurface(cell, Layers::TABLE_GRID, Vec2{CELL});
+            cell.Add<MergeTableGridController>();
+        }
+    }
+    return table.Children();
+}
+
+VirtualCamera& AddCamera(Object& zone) {
+    auto& camera = zone.AddChild("Merge Camera", CAMERA).SetLocalEuler({90, 0, 0}).Add<VirtualCamera>();
+    camera.fieldOfView = FIELD_OF_VIEW;
+    return camera;
+}
+
+} // namespace
+
+void AddMergeZone(GameScene& scene) {
+    Object& placeholder = scene.root.AddChild("Fake Merge Zone", ORIGIN);
+    AddWorkbench(placeholder);
+    scene.controller.fakeMergeZone = placeholder;
+
+    Object& object = scene.root.AddChild("Merge Zone", ORIGIN);
+    auto& zone = object.Add<MergeZoneController>();
+    object.Add<AutoMergeController>();
+    zone.movingBand = AddBand(object, AddWorkbench(object));
+    zone.gridPositions = AddTable(object);
+    zone.UpgradeCamera = AddCamera(object);
+    zone.mergeItemHolder = BuildMergeItem;
+    zone.positiveColor = Palette::GOOD;
+    zone.negativeColor = Palette::BAD;
+    zone.defaultColor = Palette::INK;
+    for (int level = 0; level < GUN_PART_LEVELS; ++level)
+        zone.additionalGunPartColors.push_back(GunLevelColor(level));
+
+    AddPointerSurface(object.AddChild("Drag Surface", {0, BELT_TOP, MIDDLE_Z}), Layers::MOVEMENT_COLLIDER,
+                      Vec2{60});
+    // No press reaches the slots that have gone through the hatch.
+    AddTrigger(object.AddChild("Wall", {0, WALL_HEIGHT / 2, WALL_Z}), Layers::CLOSE_BUTTON,
+               {WIDTH, WALL_HEIGHT, 0.1f}, {});
+
+    object.SetActive(false);
+    scene.controller.mergeZone = zone;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/gun_part_types.h"
+#include "engine/render/shape.h"
+#include "engine/scene/object.h"
+
+// The gun parts as they lie on the workbench: on their side, barrel towards -x and scope towards +z.
+
+// A part where it belongs in a slot's gun, about the gun's origin.
+Shape MountedPartShape(MergeItemType type, int level);
+Vec3 MountedPartCenter(MergeItemType type);
+// A hidden group with a labelled model of that part for each level.
+Object& AddMountedPartSet(Object& gun, MergeItemType type);
+
+// The template of a loose part.
+void BuildMergeItem(Object& item);
+
+// A child that the camera above reads the right way round, for images and texts.
+Object& AddFacingUp(Object& parent, std::string name, Vec3 position);
