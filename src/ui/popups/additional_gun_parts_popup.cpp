@@ -1,0 +1,18 @@
+#include "ui/popups/additional_gun_parts_popup.h"
+
+#include "core/data/player_data.h"
+#include "core/panels/panel_manager.h"
+#include "core/remote_variables.h"
+#include "services/event_controller.h"
+
+AdditionalGunPartsPopup::AdditionalGunPartsPopup()
+    : OfferPopup({POPUP_TYPE, RewardCategory::Booster, AdController::RewardTypes::AdditionalGunPart1,
+                  RemoteVariables::additional_gun_parts_skip_ads_amount,
+                  &PlayerData::additionalGunPartsPopupShownCount,
+                  &PlayerData::additionalGunPartsPopupShownLevel}) {}
+
+void AdditionalGunPartsPopup::GetPart() {
+    EventController::SendPopupOfferSuccessfulEvent(POPUP_TYPE);
+    //@merge PanelManager::GetPanel<MergePanelController>()->CreateNewGunParts();
+    ClosePopup();
+}
