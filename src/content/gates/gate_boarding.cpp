@@ -24,7 +24,8 @@ struct Plank {
 constexpr Plank PLANKS[] = {{3.5f, 7, -1.55f}, {2.8f, -6, 1.55f}, {0.45f, 4, 0}};
 
 Shape PlankShape() {
-    const Shape board = Prism({{-2.05f, -0.3f}, {-1.93f, 0}, {-2.08f, 0.3f}, {2.02f, 0.3f}, {2.1f, -0.3f}}, PLANK_DEPTH);
+    const Shape board =
+        Prism({{-2.05f, -0.3f}, {-1.93f, 0}, {-2.08f, 0.3f}, {2.02f, 0.3f}, {2.1f, -0.3f}}, PLANK_DEPTH);
     const Shape grain{Quad({1.5f, 0.05f}).At({-0.6f, 0.1f, 0}), Quad({1.1f, 0.05f}).At({0.7f, -0.11f, 0})};
     return {board.Graded(TIMBER, Palette::WOOD),
             grain.At({0, 0, -PLANK_DEPTH / 2 - 0.015f}).Painted(TIMBER.Darker(0.25f))};
@@ -58,7 +59,8 @@ Object& AddLayer(LayerGateController& gate, Object& layer, Vec3 nailPosition) {
 }
 
 void AddPlank(LayerGateController& gate, const Plank& plank) {
-    Object& layer = gate.layerModel->AddChild("Plank Layer", {0, plank.y, PLANK_Z}).SetLocalEuler({0, 0, plank.tilt});
+    Object& layer =
+        gate.layerModel->AddChild("Plank Layer", {0, plank.y, PLANK_Z}).SetLocalEuler({0, 0, plank.tilt});
     Object& holder = AddLayer(gate, layer, {plank.nailX, 0, -PLANK_DEPTH / 2});
     AddLooseThing(holder, "Plank", SharedMesh("Gate Plank", PlankShape), {}, {-200, 0, plank.tilt * 20});
 }
@@ -75,10 +77,15 @@ void AddBalloons(LayerGateController& gate, float side) {
     Object& layer = gate.layerModel->AddChild("Balloon Layer", {side * POST_X, 1.9f, -0.24f});
     Object& holder = AddLayer(gate, layer, {}).SetLocalEuler({-35, 0, -7});
     holder.Add<TweenAnimation>([](Component& sway) {
-        return sway.Animate().RotateBy({0, 0, 14}).Over(1.3f).Eased(Ease::InOutSine).Looped(Tween::FOREVER, Loop::Yoyo);
+        return sway.Animate()
+            .RotateBy({0, 0, 14})
+            .Over(1.3f)
+            .Eased(Ease::InOutSine)
+            .Looped(Tween::FOREVER, Loop::Yoyo);
     });
     for (const float lean : {-1.f, 1.f}) {
-        MeshRenderer& balloon = AddModel(holder, "Balloon", SharedMesh("Gate Balloon", BalloonShape), {}, Surface::Glossy);
+        MeshRenderer& balloon =
+            AddModel(holder, "Balloon", SharedMesh("Gate Balloon", BalloonShape), {}, Surface::Glossy);
         balloon.color = lean == side ? Palette::BAD : (side < 0 ? Palette::MONEY : Palette::VIDEO);
         balloon.GetObject().SetLocalEuler({0, 0, lean * 14 + side * 10}).tag = Tags::BALLOON;
     }
@@ -88,7 +95,8 @@ void AddBalloons(LayerGateController& gate, float side) {
 
 Boarding Boarding::Read(Fields& fields) {
     if (!fields.Has("lock")) return {};
-    return {fields.Positive("lock"), fields.Choice<bool>("contents", {{"crates", false}, {"balloons", true}}, false),
+    return {fields.Positive("lock"),
+            fields.Choice<bool>("contents", {{"crates", false}, {"balloons", true}}, false),
             fields.Flag("bar", true)};
 }
 
@@ -99,7 +107,8 @@ void Boarding::AddTo(LayerGateController& gate) const {
     gate.GateLabelText->text = "Locked";
 
     gate.isSliderActive = hasBar;
-    gate.slider = AddMeter(*gate.GateModel, {GATE_WIDTH - 0.6f, 0.55f}, {0, GATE_HEIGHT + 0.5f, 0}, Palette::MONEY);
+    gate.slider =
+        AddMeter(*gate.GateModel, {GATE_WIDTH - 0.6f, 0.55f}, {0, GATE_HEIGHT + 0.5f, 0}, Palette::MONEY);
     gate.sliderParent = gate.slider->GetObject().Parent();
 
     gate.layerModel = gate.GetObject().AddChild("Boarding");

@@ -47,9 +47,11 @@ Shape PanelShape(float width) {
 }
 
 Shape IceShape(float width) {
-    const Shape block = RoundedBox({width + 0.3f, GATE_HEIGHT + 0.4f, 1.5f}, 0.4f).At({0, GATE_HEIGHT / 2, 0});
+    const Shape block =
+        RoundedBox({width + 0.3f, GATE_HEIGHT + 0.4f, 1.5f}, 0.4f).At({0, GATE_HEIGHT / 2, 0});
     const Shape shard = Cone(0.55f, 0, 1.7f, 4).Turned({-20, 0, -14}).At({width / 2 - 0.3f, 0.7f, -0.8f});
-    const Shape icicles = Cone(0, 0.26f, 1.1f, 4).At({-1.2f, OPENING_HEIGHT - 0.3f, -0.85f}).Repeated(3, {1.2f, 0, 0});
+    const Shape icicles =
+        Cone(0, 0.26f, 1.1f, 4).At({-1.2f, OPENING_HEIGHT - 0.3f, -0.85f}).Repeated(3, {1.2f, 0, 0});
     return Shape{block.Painted(Color::WHITE.WithAlpha(0.7f)), shard.WithMirrorX(), icicles}.Faceted();
 }
 
@@ -94,12 +96,14 @@ Text& AddGateFrame(GateController& gate, Color color, float width) {
     gate.negativeLook = LookIn(Palette::BAD);
 
     Object& model =
-        AddModel(gate.GetObject(), "Frame", MeshOfWidth("Frame", FrameShape, width), {}, Surface::Glossy).GetObject();
+        AddModel(gate.GetObject(), "Frame", MeshOfWidth("Frame", FrameShape, width), {}, Surface::Glossy)
+            .GetObject();
     gate.GateModel = model;
     AddModel(model, "Trim", MeshOfWidth("Trim", TrimShape, width)).drawDistance = 60;
     AddBlobShadow(model, {width * 1.25f, 2});
 
-    gate.GradientMeshRenderer = AddModel(model, "Panel", MeshOfWidth("Panel", PanelShape, width), {}, Surface::Unlit);
+    gate.GradientMeshRenderer =
+        AddModel(model, "Panel", MeshOfWidth("Panel", PanelShape, width), {}, Surface::Unlit);
     gate.GradientMeshRenderer->transparent = true;
     gate.GateIceModel = AddModel(model, "Ice", MeshOfWidth("Ice", IceShape, width), {}, Surface::Glossy);
     gate.GateIceModel->transparent = true;
@@ -109,7 +113,8 @@ Text& AddGateFrame(GateController& gate, Color color, float width) {
 
 Image& AddMeter(Object& parent, Vec2 size, Vec3 position, Color color) {
     constexpr float BORDER = 0.07f;
-    Object& meter = AddWorldImage(parent, Sprite::RoundedBox(size.y / 2), size, position, Palette::INK).GetObject();
+    Object& meter =
+        AddWorldImage(parent, Sprite::RoundedBox(size.y / 2), size, position, Palette::INK).GetObject();
     Image& fill = AddWorldImage(meter, Sprite::RoundedBox(size.y / 2 - BORDER), size - 2 * BORDER, {}, color);
     fill.fillAmount = 0;
     return fill;
@@ -119,7 +124,8 @@ Shape BoltShape(Color color) {
     const Shape head = Lathe({{1, 0}, {0.85f, 0.5f}, {0.85f, 0.5f}, {0, 0.5f}}, 6);
     const Shape shank = Lathe({{0.3f, -2.5f}, {0.45f, 0}}, 4);
     const Shape cross{Floor({1.1f, 0.3f}), Floor({0.3f, 1.1f})};
-    return Shape{head.Painted(color), shank.Painted(color.Darker(0.25f)), cross.At({0, 0.58f, 0}).Painted(Palette::INK)}
+    return Shape{head.Painted(color), shank.Painted(color.Darker(0.25f)),
+                 cross.At({0, 0.58f, 0}).Painted(Palette::INK)}
         .Turned({-90, 0, 0});
 }
 
@@ -135,7 +141,8 @@ Template BoltSparks() {
 
 std::vector<Burst> Confetti(int count) {
     return {{.sprite = {},
-             .colors = {Palette::MONEY, Palette::GOOD, Palette::VIDEO, Palette::BAD, Palette::TOKEN, Color::WHITE},
+             .colors = {Palette::MONEY, Palette::GOOD, Palette::VIDEO, Palette::BAD, Palette::TOKEN,
+                        Color::WHITE},
              .count = count,
              .life = {0.7f, 1.1f},
              .speed = {7, 15},
@@ -158,12 +165,15 @@ void ScrewPlate::AddTo(GateController& gate, float gap) const {
     if (!exists) return;
     const Vec3 middle{0, 0, -gap - RIM_WIDTH - PLATE_SIZE.y / 2};
 
-    gate.GateSidesModel = AddModel(gate.GetObject(), "Plate Rim", SharedMesh("Gate Plate Rim", PlateRim), middle);
+    gate.GateSidesModel =
+        AddModel(gate.GetObject(), "Plate Rim", SharedMesh("Gate Plate Rim", PlateRim), middle);
     gate.GateSidesModel->color = gate.positiveLook.frame;
     gate.GateSidesModel->GetObject().tag = Tags::GATE_SIDE;
 
-    const Mesh floor = SharedMesh("Gate Plate", [] { return Floor(PLATE_SIZE).Painted(Palette::DARK_STEEL); });
-    AddModel(gate.GetObject(), "Plate", floor, middle + UP * (PLATE_TOP - 0.02f)).GetObject().tag = Tags::GATE_PLANE;
+    const Mesh floor =
+        SharedMesh("Gate Plate", [] { return Floor(PLATE_SIZE).Painted(Palette::DARK_STEEL); });
+    AddModel(gate.GetObject(), "Plate", floor, middle + UP * (PLATE_TOP - 0.02f)).GetObject().tag =
+        Tags::GATE_PLANE;
 
     Object& screws = gate.GetObject().AddChild("Screws", middle);
     screws.tag = Tags::GATE_SCREWS;

@@ -3,6 +3,7 @@
 #include "content/gates/gate_boarding.h"
 #include "content/gates/gate_kit.h"
 #include "content/palette.h"
+#include "content/stickmen/gate_stickmen.h"
 #include "content/track_layout.h"
 #include "core/tags.h"
 #include "runner/gates/double_gate_manager.h"
@@ -46,15 +47,18 @@ void AddStickmen(GateController& gate, Stickman stickman) {
     if (stickman == Stickman::None) return;
     gate.gateStickman = stickman;
     // A little to the side, so that the value can still be read.
-    gate.HittingStickmanSpawnPoint = gate.GetObject().AddChild("Hitter's Place", {1.1f, 0, -STICKMAN_DISTANCE});
-    gate.PushingStickmanSpawnPoint = gate.GetObject().AddChild("Pusher's Place", {-1.1f, 0, -STICKMAN_DISTANCE});
-    //@obstacles gate.HittingStickman = the hitter's template; gate.PushingStickman = the pusher's
+    gate.HittingStickmanSpawnPoint =
+        gate.GetObject().AddChild("Hitter's Place", {1.1f, 0, -STICKMAN_DISTANCE});
+    gate.PushingStickmanSpawnPoint =
+        gate.GetObject().AddChild("Pusher's Place", {-1.1f, 0, -STICKMAN_DISTANCE});
+    gate.HittingStickman = BuildHitterStickman;
+    gate.PushingStickman = BuildPusherStickman;
 }
 
 void BuildStatGate(Object& object, const StatGate& plan) {
     const bool isLocked = plan.boarding.damage > 0;
-    GateController& gate =
-        isLocked ? static_cast<GateController&>(object.Add<LayerGateController>()) : object.Add<NormalGateController>();
+    GateController& gate = isLocked ? static_cast<GateController&>(object.Add<LayerGateController>())
+                                    : object.Add<NormalGateController>();
     gate.currentGateBuffType = plan.stat.type;
     gate.BuffAmount = plan.value;
     gate.shouldIncreaseAmountPerLevel = plan.grows;
@@ -84,7 +88,8 @@ Piece ReadStatGateAt(Fields& fields, float z) {
         .growthFactor = fields.Number("growth_factor", 1),
         .movement = ReadMovement(fields),
         .stickman = fields.Choice<Stickman>(
-            "stickman", {{"hitter", Stickman::HittingStickman}, {"pusher", Stickman::PushingStickman}}, Stickman::None),
+            "stickman", {{"hitter", Stickman::HittingStickman}, {"pusher", Stickman::PushingStickman}},
+            Stickman::None),
         .boarding = Boarding::Read(fields),
         .plate = ScrewPlate::Read(fields, z)};
 
@@ -153,7 +158,8 @@ void BuildDoubleHandGate(Object& object) {
     AddGateFrame(gate, Palette::MONEY, DOUBLE_HAND_WIDTH).text = "Double Hand";
     AddWorldText(*gate.GateModel, "x2", 3.2f, {0, 2.1f, GATE_FACE_Z});
     for (const float side : {-1.f, 1.f}) {
-        AddWorldImage(*gate.GateModel, Sprite::Icon("gate_hand"), Vec2{2.3f}, {side * 2.7f, 2.1f, GATE_FACE_Z})
+        AddWorldImage(*gate.GateModel, Sprite::Icon("gate_hand"), Vec2{2.3f},
+                      {side * 2.7f, 2.1f, GATE_FACE_Z})
             .GetObject()
             .SetLocalScale({side, 1, 1});
     }
@@ -187,13 +193,15 @@ Piece ReadDoubleHandGate(Fields&) {
 }
 
 Piece ReadGatePair(Fields& fields) {
-    const Piece left = ReadPairMember(fields, "left", -PAIR_X), right = ReadPairMember(fields, "right", PAIR_X);
+    const Piece left = ReadPairMember(fields, "left", -PAIR_X),
+                right = ReadPairMember(fields, "right", PAIR_X);
     const auto build = [left, right](Object& pair) {
         pair.Add<DoubleGateManager>();
         left.AddTo(pair);
         right.AddTo(pair);
     };
     return {.build = build,
-            .footprint = {glm::min(left.OnRoad().min, right.OnRoad().min), glm::max(left.OnRoad().max, right.OnRoad().max)},
+            .footprint = {glm::min(left.OnRoad().min, right.OnRoad().min),
+                          glm::max(left.OnRoad().max, right.OnRoad().max)},
             .half = left.half == Piece::Half::Either ? right.half : left.half};
 }

@@ -40,11 +40,13 @@ Shape Latches(Color color) {
 }
 
 Shape Handle(Color color) {
-    return Tube({{-0.8f, 0, 0}, {-0.62f, 0.42f, 0}, {0.62f, 0.42f, 0}, {0.8f, 0, 0}}, 0.13f, 5).Painted(color);
+    return Tube({{-0.8f, 0, 0}, {-0.62f, 0.42f, 0}, {0.62f, 0.42f, 0}, {0.8f, 0, 0}}, 0.13f, 5)
+        .Painted(color);
 }
 
 Shape TrayCorners(Color color) {
-    const Shape corner = Box({0.55f, TRAY.y + 0.06f, 0.55f}).At({TRAY.x / 2 - 0.23f, TRAY.y / 2 + 0.03f, 0.23f - TRAY.z / 2});
+    const Shape corner =
+        Box({0.55f, TRAY.y + 0.06f, 0.55f}).At({TRAY.x / 2 - 0.23f, TRAY.y / 2 + 0.03f, 0.23f - TRAY.z / 2});
     return corner.WithMirrorX().Around(2).Painted(color);
 }
 
@@ -63,16 +65,21 @@ Shape ToolboxLid() {
 constexpr Color BATTEN = Color::Hex(0x8F5528);
 
 Shape CrateTray() {
-    const Shape battens = Box({0.34f, TRAY.y + 0.04f, WALL + 0.12f}).At({-1.5f, TRAY.y / 2, (WALL - TRAY.z) / 2});
+    const Shape battens =
+        Box({0.34f, TRAY.y + 0.04f, WALL + 0.12f}).At({-1.5f, TRAY.y / 2, (WALL - TRAY.z) / 2});
     return battens.Repeated(4, RIGHT).Painted(BATTEN);
 }
 
 Shape CrateLid() {
-    return Box({0.3f, LID.y + 0.3f, LID.z + 0.14f}).At({LID.x / 2 - 0.12f, 0.1f - LID.y / 2, 0}).WithMirrorX().Painted(BATTEN);
+    return Box({0.3f, LID.y + 0.3f, LID.z + 0.14f})
+        .At({LID.x / 2 - 0.12f, 0.1f - LID.y / 2, 0})
+        .WithMirrorX()
+        .Painted(BATTEN);
 }
 
 Shape FlightCaseTray() {
-    return {TrayCorners(Palette::STEEL), Handle(Palette::STEEL).Turned({-110, 0, 0}).At({0, 0.5f, -TRAY.z / 2})};
+    return {TrayCorners(Palette::STEEL),
+            Handle(Palette::STEEL).Turned({-110, 0, 0}).At({0, 0.5f, -TRAY.z / 2})};
 }
 
 Shape FlightCaseLid() {
@@ -85,7 +92,8 @@ Shape ChestTray() {
 }
 
 Shape ChestLid() {
-    return {LidCorners(Palette::MONEY), Prism(StarOutline(0.6f, 0.3f), 0.3f).At({0, 0.2f, -0.15f}).Painted(Palette::MONEY)};
+    return {LidCorners(Palette::MONEY),
+            Prism(StarOutline(0.6f, 0.3f), 0.3f).At({0, 0.2f, -0.15f}).Painted(Palette::MONEY)};
 }
 
 const Style& StyleOf(GunCase gunCase) {
@@ -99,9 +107,11 @@ const Style& StyleOf(GunCase gunCase) {
 }
 
 Shape CaseShape(const Style& style) {
-    const Shape walls{Box({WALL, TRAY.y, TRAY.z - 2 * WALL}).At({(TRAY.x - WALL) / 2, TRAY.y / 2, 0}).WithMirrorX(),
-                      RoundedBox({TRAY.x, TRAY.y, WALL}, 0.08f).At({0, TRAY.y / 2, (TRAY.z - WALL) / 2}).Around(2)};
-    const Shape foam = Floor({TRAY.x - WALL, TRAY.z - WALL}).At({0, FOAM_Y, 0}).Painted(style.lining.Lighter(0.08f));
+    const Shape walls{
+        Box({WALL, TRAY.y, TRAY.z - 2 * WALL}).At({(TRAY.x - WALL) / 2, TRAY.y / 2, 0}).WithMirrorX(),
+        RoundedBox({TRAY.x, TRAY.y, WALL}, 0.08f).At({0, TRAY.y / 2, (TRAY.z - WALL) / 2}).Around(2)};
+    const Shape foam =
+        Floor({TRAY.x - WALL, TRAY.z - WALL}).At({0, FOAM_Y, 0}).Painted(style.lining.Lighter(0.08f));
     const Shape lid{RoundedBox(LID, 0.14f).At({0, LID.y / 2, 0}).Painted(style.shell),
                     Quad(Vec2{LID} - 0.5f).At({0, LID.y / 2, LINING_Z}).Painted(style.lining),
                     style.lidFittings().At({0, LID.y, 0})};
@@ -112,7 +122,8 @@ Shape CaseShape(const Style& style) {
 Object& AddGunPart(Object& gun, MergeItemType type, Vec3 mountPosition) {
     const Mesh mesh = GunPartMesh(type, 0);
     Object& mount = gun.AddChild("Mount", mountPosition);
-    Object& part = AddModel(mount, "Gun Part", mesh, GunPartOffset(type) - mountPosition, Surface::Glossy).GetObject();
+    Object& part =
+        AddModel(mount, "Gun Part", mesh, GunPartOffset(type) - mountPosition, Surface::Glossy).GetObject();
     part.layer = Layers::DEBRIS;
     part.Add<BoxCollider>(mesh->boundsMax - mesh->boundsMin, (mesh->boundsMax + mesh->boundsMin) / 2.f);
     part.Add<Rigidbody>();
@@ -120,11 +131,15 @@ Object& AddGunPart(Object& gun, MergeItemType type, Vec3 mountPosition) {
 }
 
 Object& AddGunScrew(Object& gun, MergeItemType type) {
-    const Mesh mesh = SharedMesh("Gun Screw", [] { return BoltShape(Palette::MONEY).Scaled(0.15f).Turned({0, 90, 0}); });
+    const Mesh mesh = SharedMesh("Gun Screw", [] {
+        return BoltShape(Palette::MONEY).Scaled(0.15f).Turned({0, 90, 0});
+    });
     // Its head sits on the side of the part.
     const float side = GunPartMesh(type, 0)->boundsMin.x;
-    Object& hole = gun.AddChild("Hole", GunPartOffset(type) + RIGHT * (side - GunBodyController::TIGHT_SCREW_X));
-    Object& screw = AddModel(hole, "Screw", mesh, RIGHT * GunBodyController::TIGHT_SCREW_X, Surface::Glossy).GetObject();
+    Object& hole =
+        gun.AddChild("Hole", GunPartOffset(type) + RIGHT * (side - GunBodyController::TIGHT_SCREW_X));
+    Object& screw =
+        AddModel(hole, "Screw", mesh, RIGHT * GunBodyController::TIGHT_SCREW_X, Surface::Glossy).GetObject();
     auto& body = screw.Add<Rigidbody>();
     body.releaseVelocity = {1.5f, 5, -1};
     body.releaseSpin = {500, 0, 300};

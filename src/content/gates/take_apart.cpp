@@ -34,7 +34,9 @@ Object& AddShownPart(Object& frame, GateGunPartType type) {
         const Tween turn = sway.Animate().RotateBy({0, 2 * SWAY_DEGREES, 0}).Over(1.6f);
         return turn.Eased(Ease::InOutSine).Looped(Tween::FOREVER, Loop::Yoyo);
     });
-    return AddModel(stand, "Gun Part", mesh, -middle * scale, Surface::Glossy).GetObject().SetLocalScale(scale);
+    return AddModel(stand, "Gun Part", mesh, -middle * scale, Surface::Glossy)
+        .GetObject()
+        .SetLocalScale(scale);
 }
 
 void AddPartMeter(GunPartGateController& gate) {
@@ -43,7 +45,8 @@ void AddPartMeter(GunPartGateController& gate) {
     gate.fillArea = AddMeter(frame, {METER_WIDTH, 0.62f}, middle, Palette::MONEY);
     gate.currentLevelText = AddWorldText(frame, "", 0.95f, middle - toNumber, 0.6f);
     gate.nextLevelText = AddWorldText(frame, "", 0.95f, middle + toNumber, 0.6f);
-    gate.maximumText = AddWorldText(frame, "MAX", 1.3f, {0, STAND_POSITION.y - 0.3f, GATE_FACE_Z}, SHOWN_SIZE.x);
+    gate.maximumText =
+        AddWorldText(frame, "MAX", 1.3f, {0, STAND_POSITION.y - 0.3f, GATE_FACE_Z}, SHOWN_SIZE.x);
 }
 
 void BuildPartGate(Object& object, GateGunPartType type, int movement, ScrewPlate plate) {

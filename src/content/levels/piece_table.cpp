@@ -1,5 +1,7 @@
 #include "content/levels/piece_table.h"
 
+#include "content/gates/gates.h"
+#include "content/gates/take_apart.h"
 #include "content/obstacles/ball_stack.h"
 #include "content/obstacles/rows.h"
 #include "content/obstacles/wall.h"
@@ -15,7 +17,12 @@ PieceReader FindPieceReader(const std::string& kind) {
 
         //@runner money, speed bands
 
-        //@gates gates
+        {"gate", ReadStatGate},
+        {"skill_gate", ReadSkillGate},
+        {"double_hand_gate", ReadDoubleHandGate},
+        {"pair", ReadGatePair},
+        {"part_gate", ReadPartGate},
+        {"take_apart", ReadTakeApartArea},
 
         {"corn_cob", ReadCornCob},
         {"knife_rack", ReadKnifeRack},

@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/popups/skill_gate_popup.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ constexpr const char* LABELS[] = {"Ice Shot", "Piercing Shot", "Grenade Shot", "
 } // namespace
 
 void RunnerBuffGateController::OnEnable() {
-    //@offers SkillGatePopup::OnSkillGatePopupClosed.SubscribeWhileEnabled(this,
-    //&RunnerBuffGateController::FillStarsAtStart);
+    SkillGatePopup::OnSkillGatePopupClosed.SubscribeWhileEnabled(this,
+                                                                 &RunnerBuffGateController::FillStarsAtStart);
 }
 
 void RunnerBuffGateController::OnStart() {
