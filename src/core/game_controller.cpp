@@ -15,6 +15,7 @@
 #include "services/event_controller.h"
 #include "ui/game_over_panel.h"
 #include "ui/game_play_panel.h"
+#include "ui/level_completed/level_completed_panel.h"
 #include "workshop/merge/band_controller.h"
 #include "workshop/merge/merge_zone_controller.h"
 #include "workshop/take_apart/side_band_controller.h"
@@ -129,7 +130,7 @@ void GameController::LevelCompleted() {
     // Two blocks can be touched in one step.
     if (std::exchange(isLevelOver, true)) return;
     SaveData();
-    //@offers PanelManager::ShowPanel<LevelCompletedPanel>(false, true);
+    PanelManager::ShowPanel<LevelCompletedPanel>(false, true);
     AudioManager::instance->Play("LevelComplete");
 }
 

@@ -4,7 +4,9 @@
 #include "content/gates/gun_side_band.h"
 #include "content/merge/merge_screen.h"
 #include "content/merge/merge_zone.h"
+#include "content/screens/level_completed_screen.h"
 #include "content/screens/menu_screens.h"
+#include "content/screens/offer_popups.h"
 #include "content/screens/play_screens.h"
 #include "core/item_variable_manager.h"
 #include "engine/render/camera.h"
@@ -71,7 +73,8 @@ void BuildGameScene(Object& root) {
 
     //@plinko AddPlinkoScreen(scene);
 
-    //@offers the level-completed screen and the popups
+    AddLevelCompletedScreen(scene);
+    AddOfferPopups(scene);
 
     AddMenuScreens(scene);
     AddOverlays(scene);

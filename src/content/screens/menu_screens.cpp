@@ -13,17 +13,6 @@ namespace {
 constexpr float CARD_WIDTH = 800;
 constexpr Vec2 MAIN_BUTTON_SIZE{640, 190}, SIDE_BUTTON_SIZE{560, 150};
 
-// A card over the dimmed game, screwed down at its lower corners, with its title on a ribbon.
-Object& AddMenuCard(Panel& panel, std::string title, float height, Color ribbonColor) {
-    AddDimmer(panel.GetObject());
-    Object& card = AddCard(panel.GetObject(), "Card", {CARD_WIDTH, height});
-    PopIn(card);
-    AddIcon(card, "screw_head", 46, {{52, 68}, Anchor::BOTTOM_LEFT});
-    AddIcon(card, "screw_head", 46, {{-52, 68}, Anchor::BOTTOM_RIGHT});
-    AddRibbon(card, std::move(title), {{0, -10}, Anchor::TOP}, ribbonColor);
-    return card;
-}
-
 Button& AddMainButton(Object& card, std::string name, std::string caption, const std::string& icon) {
     Button& button = AddButton(card, std::move(name), std::move(caption), MAIN, {{0, 360}, Anchor::BOTTOM},
                                MAIN_BUTTON_SIZE, icon);
@@ -38,7 +27,7 @@ Button& AddSideButton(Object& card, std::string name, std::string caption, const
 
 void AddGameOverScreen(GameScene& scene) {
     auto& panel = scene.AddPanel<GameOverPanel>("Game Over Screen");
-    Object& card = AddMenuCard(panel, "LEVEL FAILED", 1130, Palette::BAD);
+    Object& card = AddDialog(panel.GetObject(), "LEVEL FAILED", {CARD_WIDTH, 1130}, Palette::BAD);
     AddRays(card, 520, {{0, 240}}, Palette::BAD.WithAlpha(0.7f));
     PopIn(AddIcon(card, "broken_screw", 380, {{0, 240}}).GetObject(), 0.15f);
 
@@ -54,7 +43,7 @@ void AddGameOverScreen(GameScene& scene) {
 
 void AddPauseScreen(GameScene& scene) {
     auto& panel = scene.AddPanel<PausePanel>("Pause Screen");
-    Object& card = AddMenuCard(panel, "PAUSED", 640, Palette::ORANGE);
+    Object& card = AddDialog(panel.GetObject(), "PAUSED", {CARD_WIDTH, 640}, Palette::ORANGE);
     panel.tapToContinue = AddMainButton(card, "Continue Button", "CONTINUE", "play");
     panel.settingsButton = AddSideButton(card, "Settings Button", "SETTINGS", "gear");
 }
@@ -75,7 +64,7 @@ SwitchRow AddSwitchRow(Object& card, const std::string& label, const std::string
 
 void AddSettingsScreen(GameScene& scene) {
     auto& panel = scene.AddPanel<SettingsPanel>("Settings Screen");
-    Object& card = AddMenuCard(panel, "SETTINGS", 1020, VIDEO);
+    Object& card = AddDialog(panel.GetObject(), "SETTINGS", {CARD_WIDTH, 1020}, VIDEO);
     panel.enabledButtonImage = Sprite::Icon("switch_on");
     panel.disabledButtonImage = Sprite::Icon("switch_off");
 

@@ -121,6 +121,16 @@ Image& AddDimmer(Object& parent) {
     return dimmer;
 }
 
+Object& AddDialog(Object& screen, std::string title, Vec2 size, Color ribbonColor, Spot spot) {
+    AddDimmer(screen);
+    Object& card = AddCard(screen, "Card", size, spot);
+    PopIn(card);
+    AddIcon(card, "screw_head", 46, {{52, 68}, Anchor::BOTTOM_LEFT});
+    AddIcon(card, "screw_head", 46, {{-52, 68}, Anchor::BOTTOM_RIGHT});
+    AddRibbon(card, std::move(title), {{0, -10}, Anchor::TOP}, ribbonColor);
+    return card;
+}
+
 Image& AddProgressBar(Object& parent, std::string name, Vec2 size, Spot spot, Color color) {
     const Vec2 inner = size - std::max(size.y * 0.24f, 10.f);
     Object& bar = AddImage(parent, std::move(name), Sprite::RoundedBox(size.y / 2), size, spot, Palette::INK)
@@ -149,6 +159,14 @@ Button& AddIconButton(Object& parent, std::string name, const std::string& icon,
     Button& button = AddBareButton(parent, std::move(name), color, spot, Vec2{ICON_BUTTON_SIZE});
     AddIcon(button.GetObject(), icon, 84, {{0, FACE_RISE}});
     return button;
+}
+
+Button& AddNoThanksButton(Object& parent, Spot spot) {
+    Object& object = AddImage(parent, "No Thanks Button", {}, {480, 130}, spot, Color::CLEAR).GetObject();
+    AddText(object, "NO THANKS", 54);
+    AddImage(object, "Underline", Sprite::RoundedBox(3), {300, 6}, {{0, -38}}, Color::WHITE.WithAlpha(0.45f));
+    PopIn(object);
+    return object.Add<Button>();
 }
 
 Text& CaptionOf(const Button& button) {

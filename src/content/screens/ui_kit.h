@@ -60,6 +60,8 @@ Object& AddPill(Object& parent, std::string name, Vec2 size, Spot spot = {});
 Text& AddRibbon(Object& parent, std::string title, Spot spot = {}, Color color = Palette::ORANGE);
 // Darkens all that lies beneath, and takes every press. A screen has one at most: it is slow to draw.
 Image& AddDimmer(Object& parent);
+// A card over the dimmed game, screwed down at its lower corners, with its title on a ribbon.
+Object& AddDialog(Object& screen, std::string title, Vec2 size, Color ribbonColor, Spot spot = {});
 // Gives the fill, which starts empty; its parent is the bar.
 Image& AddProgressBar(Object& parent, std::string name, Vec2 size, Spot spot = {},
                       Color color = Palette::GOOD);
@@ -69,6 +71,8 @@ Button& AddButton(Object& parent, std::string name, std::string caption, Color c
                   Vec2 size = BUTTON_SIZE, const std::string& icon = {});
 Button& AddIconButton(Object& parent, std::string name, const std::string& icon, Spot spot,
                       Color color = PLAIN);
+// Only an underlined caption, so that it does not compete with the offer above it.
+Button& AddNoThanksButton(Object& parent, Spot spot);
 Text& CaptionOf(const Button& button);
 
 // These take their places in the top bar. The caption is child 0 of its holder.
