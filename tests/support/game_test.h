@@ -40,8 +40,10 @@ protected:
         return Scene::Root().GetInChildren<T>();
     }
 
-    // Keys of the configuration, with their values as JSON.
-    std::map<std::string, std::string> config{{"loading_screen_time", "0"}};
+    // Keys of the configuration, with their values as JSON. No offer gets in a test's way unless it asks.
+    std::map<std::string, std::string> config{{"loading_screen_time", "0"},
+                                              {"skill_gate_popup_shown_levels", R"("")"},
+                                              {"additional_gun_parts_popup_shown_levels", R"("")"}};
     // Every level holds these, written as in a level file and joined by commas, and then `ending`.
     std::string pieces;
     // If empty: the entrance, where the level's file would have it.

@@ -4,6 +4,7 @@
 #include "core/panels/panel_manager.h"
 #include "core/remote_variables.h"
 #include "services/event_controller.h"
+#include "workshop/merge/merge_panel_controller.h"
 
 AdditionalGunPartsPopup::AdditionalGunPartsPopup()
     : OfferPopup({POPUP_TYPE, RewardCategory::Booster, AdController::RewardTypes::AdditionalGunPart1,
@@ -13,6 +14,6 @@ AdditionalGunPartsPopup::AdditionalGunPartsPopup()
 
 void AdditionalGunPartsPopup::GetPart() {
     EventController::SendPopupOfferSuccessfulEvent(POPUP_TYPE);
-    //@merge PanelManager::GetPanel<MergePanelController>()->CreateNewGunParts();
+    PanelManager::GetPanel<MergePanelController>()->CreateNewGunParts();
     ClosePopup();
 }

@@ -3,6 +3,7 @@
 #include "core/panels/panel_manager.h"
 #include "ui/game_over_panel.h"
 #include "ui/game_play_panel.h"
+#include "ui/level_completed/level_completed_panel.h"
 #include "ui/start_panel.h"
 
 namespace {
@@ -24,7 +25,8 @@ const Host HOSTS[] = {
      IsVisible<GamePlayPanel>},
     {Panel::gameOverPanel, GameOverPanel::onGameOverPanelShown, GameOverPanel::onGameOverPanelHide,
      IsVisible<GameOverPanel>},
-    //@offers the row for Panel::levelCompletedPanel (once the panel is in the scene)
+    {Panel::levelCompletedPanel, LevelCompletedPanel::OnLevelCompletedPanelShown,
+     LevelCompletedPanel::OnLevelCompletedPanelHide, IsVisible<LevelCompletedPanel>},
 };
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "runner/player_controller.h"
 #include "services/event_controller.h"
 #include "services/tessik.h"
+#include "ui/popups/additional_gun_parts_popup.h"
+#include "ui/popups/popup_manager.h"
 #include "workshop/merge/auto_merge_controller.h"
 #include "workshop/merge/band_controller.h"
 #include "workshop/merge/gun_slot_controller.h"
@@ -53,9 +55,9 @@ void MergeZoneController::ShowMergePopup() {
     // The tutorial's hints would lie on top of the popup, and leave it open under the fight button.
     if (!Record().tutorialPlayed || levels.empty()) return;
     if (level < levels.front() || level >= RemoteVariables::additional_gun_parts_popup_max_level) return;
-    //@offers if (!PopupManager::instance->IsPopupShown(levels)) return;
-    //@offers EventController::SendPopupOfferOfferedEvent("additional_gun_parts_popup");
-    //@offers PanelManager::ShowPanel<AdditionalGunPartsPopup>(true, false);
+    if (!PopupManager::instance->IsPopupShown(levels)) return;
+    EventController::SendPopupOfferOfferedEvent(AdditionalGunPartsPopup::POPUP_TYPE);
+    PanelManager::ShowPanel<AdditionalGunPartsPopup>(true, false);
 }
 
 void MergeZoneController::StartShootingPhase() {
