@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
 #include "engine/widgets/text.h"
+#include "runner/player_controller.h"
 #include "services/audio_manager.h"
 #include "services/event_controller.h"
 #include "ui/game_over_panel.h"
@@ -43,7 +44,7 @@ void GameController::OnCreate() {
     Haptics::Current().Initialize();
     EventController::CheckNimbral();
     LoadRecord();
-    //@runner playerController->ActivateDoubleHand();
+    playerController->ActivateDoubleHand();
     AudioDevice::SetListenerVolume(playerData.soundEnabled ? 1 : 0);
 }
 
@@ -71,7 +72,7 @@ void GameController::ClearLevelEarnings() {
 }
 
 void GameController::BringLevelEndCloser() {
-    //@runner playerController->SetPlayerStartPosition(TUTORIAL_START_PERCENT);
+    playerController->SetPlayerStartPosition(TUTORIAL_START_PERCENT);
     //@plinko plinkoSection->SetLocalPosition(TUTORIAL_PLINKO_SECTION);
     //@plinko plinkoRoad->SetLocalPosition(TUTORIAL_PLINKO_ROAD);
     //@plinko plinkoSideBand->SetLocalPosition(TUTORIAL_PLINKO_SIDE_BAND);
@@ -102,7 +103,7 @@ void GameController::SetMergeZone() {
 
 void GameController::StartShootingPhase() {
     mergeZone->GetObject().SetActive(false);
-    //@runner playerController->StartShooting();
+    playerController->StartShooting();
     OnStartShootingPhase.Raise();
 }
 

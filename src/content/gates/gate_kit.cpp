@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/palette.h"
-//@runner #include "content/track/screws.h"
+#include "content/track/screws.h"
 #include "content/track_layout.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -16,7 +16,6 @@ constexpr float POST_WIDTH = 0.42f, HEADER_HEIGHT = 1.15f, HEADER_DEPTH = 0.6f;
 constexpr float OPENING_HEIGHT = GATE_HEIGHT - HEADER_HEIGHT, HEADER_Y = GATE_HEIGHT - HEADER_HEIGHT / 2;
 constexpr float TRIGGER_DEPTH = 0.6f;
 
-constexpr Vec2 SCREW_SPACING{0.6175f, 0.6825f};
 constexpr int PLATE_COLUMNS = 6, PLATE_ROWS = 12;
 constexpr Vec2 PLATE_SIZE{SCREW_SPACING.x * PLATE_COLUMNS, SCREW_SPACING.y* PLATE_ROWS};
 constexpr float PLATE_TOP = 0.12f, RIM_WIDTH = (GATE_WIDTH - PLATE_SIZE.x) / 2;
@@ -179,8 +178,8 @@ void ScrewPlate::AddTo(GateController& gate, float gap) const {
     screws.tag = Tags::GATE_SCREWS;
     for (int row = 0; row < PLATE_ROWS; ++row) {
         for (int column = 0; column < PLATE_COLUMNS; ++column) {
-            [[maybe_unused]] const Vec2 place = (Vec2{column, row} + 0.5f) * SCREW_SPACING - PLATE_SIZE / 2.f;
-            //@runner AddGateScrew(screws, {place.x, PLATE_TOP, place.y}, strength);
+            const Vec2 place = (Vec2{column, row} + 0.5f) * SCREW_SPACING - PLATE_SIZE / 2.f;
+            AddGateScrew(screws, {place.x, PLATE_TOP, place.y}, strength);
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/track/screws.h"
+
 #include "content/landscape/landscape.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/level_checks.h"
@@ -72,5 +74,5 @@ void BuildLevel(Object& root, const Level& level) {
         piece.AddTo(root);
         if (piece.clearsScrews) clearings.push_back(piece.OnRoad());
     }
-    //@runner AddScrewBed(root, clearings);
+    AddScrewBed(root, clearings);
 }

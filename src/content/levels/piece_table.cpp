@@ -8,6 +8,8 @@
 #include "content/stickmen/enemy_stickman.h"
 #include "content/targets/corn_cob.h"
 #include "content/targets/knife_rack.h"
+#include "content/track/money.h"
+#include "content/track/speed_bands.h"
 #include "content/track/zones.h"
 
 PieceReader FindPieceReader(const std::string& kind) {
@@ -15,7 +17,9 @@ PieceReader FindPieceReader(const std::string& kind) {
         {"crafting_zone", ReadCraftingZone},
         {"entrance", ReadEntrance},
 
-        //@runner money, speed bands
+        {"money", ReadMoney},
+        {"slow_band", ReadSlowBand},
+        {"fast_band", ReadFastBand},
 
         {"gate", ReadStatGate},
         {"skill_gate", ReadSkillGate},

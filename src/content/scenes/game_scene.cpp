@@ -4,12 +4,12 @@
 #include "content/gates/gun_side_band.h"
 #include "content/merge/merge_screen.h"
 #include "content/merge/merge_zone.h"
+#include "content/runner/runner.h"
 #include "content/screens/level_completed_screen.h"
 #include "content/screens/menu_screens.h"
 #include "content/screens/offer_popups.h"
 #include "content/screens/play_screens.h"
 #include "core/item_variable_manager.h"
-#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
@@ -25,11 +25,6 @@ GameController& AddGameController(Object& root) {
     controller.Upgrades = {assets.screwdriverPower, assets.screwdriverRate, assets.income,
                            assets.screwdriverXp};
     controller.itemVariableManager = object.Add<ItemVariableManager>();
-
-    //@runner the real catalogue
-    for (int i = 0; i < 17; ++i)
-        controller.itemVariableManager->gloves.push_back({"Glove" + std::to_string(i)});
-    controller.itemVariableManager->screwDrivers.resize(9);
     return controller;
 }
 
@@ -57,8 +52,7 @@ void BuildGameScene(Object& root) {
                     AddCanvas(root)};
     root.AddChild("Sun").SetLocalEuler({50, 30, 0}).Add<DirectionalLight>();
 
-    //@runner AddRunner(scene); and drop this camera
-    root.AddChild("Camera", {0, 12, -11}).SetLocalEuler({30, 0, 0}).Add<VirtualCamera>();
+    AddRunner(scene);
 
     AddGunSideBand(scene);
 

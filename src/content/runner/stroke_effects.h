@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/particles.h"
+#include "engine/scene/object.h"
+
+// Sawdust and sparks at a struck screw.
+void BuildScrewDust(Object& dust);
+// The figure that floats up beside a stroke.
+void BuildExperienceText(Object& root);
+// Round a new screwdriver.
+std::vector<Burst> StageChangeBursts();
