@@ -27,7 +27,7 @@ Tween DragSideways(Component& animation) {
 }
 
 void AddStartHint(Object& parent) {
-    Object& hint = AddBox(parent, "Hint", {}, {{}, {0.5f, 0.5f}});
+    Object& hint = AddBox(parent, "Hint", {});
     Pulse(AddText(hint, "TAP TO START", 92, {{0, 70}}).GetObject(), 1.08f);
     AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {540, 108}, {{0, -50}});
     Image& hand = AddHand(hint, {{0, -50}});
@@ -53,7 +53,7 @@ void AddStartScreen(GameScene& scene) {
     panel.startGameButton = startArea.Add<PointerTrigger>();
 
     Object& area = AddSafeArea(panel.GetObject());
-    PopIn(AddLogo(area, 820, {{0, -520}, Anchor::TOP}));
+    PopIn(AddLogo(area, 820, {{0, -450}, Anchor::TOP}));
     AddStartHint(area);
     panel.settingsButton = AddSettingsButton(area);
     panel.levelText = AddLevelCaption(area);
@@ -109,10 +109,10 @@ void BuildNoVideoMessage(Object& message) {
     message.name = "No Video Message";
     message.Add<Rect>();
     message.Add<Canvas>(1);
-    Object& plate = AddPill(message, "Plate", {960, 200});
+    Object& plate = AddPill(message, "Plate", {940, 130}, {{0, 210}});
     plate.Get<Image>()->color.a = 0;
     plate.Add<Animator>().pose = FadeWithText;
-    AddText(plate, "No video right now.\nPlease try again later.", 60);
+    AddText(plate, "No video available right now", 60, {}, 860);
 }
 
 void AddRecordingCursor(GameScene& scene) {

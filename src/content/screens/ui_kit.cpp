@@ -15,6 +15,7 @@ namespace Ui {
 namespace {
 
 constexpr Color GREYED = Color::Hex(0x9AA1B5);
+constexpr Color DIM = Color::Hex(0x090D3A, 0.76f);
 // From the middle of a slab to the middle of its face, above the lip.
 constexpr float FACE_RISE = 8;
 constexpr float BUTTON_PADDING = 30;
@@ -115,8 +116,7 @@ Text& AddRibbon(Object& parent, std::string title, Spot spot, Color color) {
 }
 
 Image& AddDimmer(Object& parent) {
-    auto& dimmer =
-        AddGroup(parent, "Dimmer").Add<Image>(Sprite{}, Palette::INK.Darker(0.3f).WithAlpha(0.72f));
+    auto& dimmer = AddGroup(parent, "Dimmer").Add<Image>(Sprite{}, DIM);
     dimmer.takesPresses = true;
     return dimmer;
 }
@@ -145,13 +145,12 @@ Button& AddButton(Object& parent, std::string name, std::string caption, Color c
                   const std::string& icon) {
     Button& button = AddBareButton(parent, std::move(name), color, spot, size);
     Object& object = button.GetObject();
-    const float iconSize = icon.empty() ? 0 : size.y * 0.58f;
-    AddText(object, std::move(caption), size.y * 0.4f, {{iconSize / 2, FACE_RISE}},
-            size.x - iconSize - 2 * BUTTON_PADDING);
+    const float iconSize = size.y * 0.58f, iconEnd = size.x * 0.07f + iconSize;
+    const float left = icon.empty() ? BUTTON_PADDING : iconEnd + size.y * 0.08f;
+    AddText(object, std::move(caption), size.y * 0.4f, {{(left - BUTTON_PADDING) / 2, FACE_RISE}},
+            size.x - left - BUTTON_PADDING);
     AddGloss(object);
-    if (!icon.empty()) {
-        AddIcon(object, icon, iconSize, {{size.x * 0.08f + iconSize / 2, FACE_RISE}, Anchor::LEFT});
-    }
+    if (!icon.empty()) AddIcon(object, icon, iconSize, {{iconEnd - iconSize / 2, FACE_RISE}, Anchor::LEFT});
     return button;
 }
 

@@ -23,7 +23,7 @@ struct Spot {
 // The colours of buttons: the obvious one, paying by video or by tokens, and all the rest.
 inline constexpr Color MAIN = Palette::GOOD, VIDEO = Palette::VIDEO, TOKEN = Palette::TOKEN,
                        PLAIN = Color::Hex(0x7C8CF0);
-inline constexpr Color CARD = Color::Hex(0x3D4799);
+inline constexpr Color CARD = Color::Hex(0x4551B0);
 
 inline constexpr Vec2 BUTTON_SIZE{560, 170};
 inline constexpr float ICON_BUTTON_SIZE = 130;

@@ -89,7 +89,7 @@ Object& AddUpgradeButton(Object& row, std::shared_ptr<UpgradeVariable> upgrade, 
     PopIn(card);
     auto& button = card.Add<Button>();
     button.normalColor = look.color;
-    button.disabledColor = look.color.Mixed(CARD, 0.3f);
+    button.disabledColor = look.color.Mixed(Palette::STEEL, 0.35f);
 
     auto& controller = card.Add<UpgradeButtonController>();
     controller.upgradeVar = std::move(upgrade);
@@ -98,8 +98,8 @@ Object& AddUpgradeButton(Object& row, std::shared_ptr<UpgradeVariable> upgrade, 
     CelebratePurchases(controller, AddIcon(card, look.icon, 112, ICON_SPOT).GetObject());
     AddText(card, look.name, 42, {{0, 98}}, 216);
     controller.buttonLevelText = AddText(card, "", 32, {{0, 56}}, 216);
-    controller.buttonMoneyIcon = AddIcon(card, "coin", 48, {{-44, 6}});
-    controller.buttonPriceText = AddText(card, "", 46, {{48, 6}}, 124);
+    controller.buttonMoneyIcon = AddIcon(card, "coin", 48, {{-50, 6}});
+    controller.buttonPriceText = AddText(card, "", 46, {{42, 6}}, 124);
     controller.buttonPriceText->align = Text::Align::Left;
     AddWaysToPay(controller);
     return card;
@@ -114,12 +114,11 @@ void AddExperienceMeter(GameScene& scene) {
     auto& meter = scene.root.AddChild("Experience").Add<ScrewdriverSliderController>();
 
     Object& area = AddSafeArea(panel.GetObject());
-    meter.fillArea = AddProgressBar(area, "Bar", {400, 56}, {{-50, -190}, Anchor::TOP}, EXPERIENCE);
+    meter.fillArea = AddProgressBar(area, "Bar", {330, 56}, {{-86, -184}, Anchor::TOP}, EXPERIENCE);
     Object& bar = *meter.fillArea->GetObject().Parent();
-    meter.currentLevelText = AddStageBadge(bar, {-0.11f, 0.5f}, VIDEO);
-    meter.nextLevelText = AddStageBadge(bar, {1.11f, 0.5f}, Palette::ORANGE);
-    meter.nextScrewdriverImage =
-        AddImage(bar, "Next Screwdriver", {}, Vec2{150}, {{44, -104}, Anchor::RIGHT});
+    meter.currentLevelText = AddStageBadge(bar, {-0.13f, 0.5f}, VIDEO);
+    meter.nextLevelText = AddStageBadge(bar, {1.13f, 0.5f}, Palette::ORANGE);
+    meter.nextScrewdriverImage = AddImage(bar, "Next Screwdriver", {}, Vec2{128}, {{160, -2}, Anchor::RIGHT});
     Pulse(meter.nextScrewdriverImage->GetObject());
 
     meter.experienceBurst = AddBox(area, "Stars", {}).Add<ScreenBurst>(Sparkles(EXPERIENCE, 5));
@@ -130,7 +129,7 @@ void AddUpgradeButtons(GameScene& scene) {
     auto& panel = scene.AddPanel<UpgradePanel>("Upgrades");
     panel.upgradePanelShownPanels = Panel::startPanel;
     panel.enabledColor = Color::WHITE;
-    panel.disabledColor = Color::Hex(0xC3C8DA);
+    panel.disabledColor = Color::Hex(0xD9DDEA);
 
     const DataAssets& assets = DataAssets::Current();
     Object& row = AddSafeArea(panel.GetObject());
