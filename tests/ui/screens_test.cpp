@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/screens/ui_kit.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "runner/player_controller.h"
 #include "support/game_test.h"
+#include "support/screenshot.h"
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
 #include "ui/destroy_event_system.h"
@@ -23,8 +25,6 @@
 #include "ui/side_panels/slider_panel.h"
 #include "ui/side_panels/upgrade_panel.h"
 #include "ui/start_panel.h"
-#include "content/screens/ui_kit.h"
-#include "support/screenshot.h"
 
 namespace {
 
@@ -169,6 +169,7 @@ TEST_F(ScreensTest, MoneyIsCreditedWhenItsCoinLandsAndWaitsOutAPause) {
 }
 
 TEST_F(ScreensTest, RetryAndRestartGiveTheSameLevelWithoutTheRunsMoney) {
+    pieces = R"({"piece": "wall", "z": 20, "width": 9, "immune": true})";
     Launch(R"("level": 2, "totalCollectable": 1500)");
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails);
@@ -176,7 +177,7 @@ TEST_F(ScreensTest, RetryAndRestartGiveTheSameLevelWithoutTheRunsMoney) {
         Controller().SetCollectable(300, false);
         Controller().CollectMoneyAndShowSlidingImage({}, 5, false);
         if (fails) {
-            Controller().GameOver();
+            ASSERT_TRUE(RunUntil(IsOnTop<GameOverPanel>));
             const Ref<GameOverPanel> screen = Find<GameOverPanel>();
             Tap(*screen->settingsButton);
             CloseSettings();

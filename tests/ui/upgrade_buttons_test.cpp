@@ -75,8 +75,7 @@ TEST_F(UpgradeButtonTest, FourthOfferOfOneButtonIsAVideoThatPaysUnlessSkipped) {
     EXPECT_FALSE(message);
 
     ads.available = true;
-    for (const RewardedResult result :
-         {RewardedResult::Skipped, RewardedResult::Finished}) {
+    for (const RewardedResult result : {RewardedResult::Skipped, RewardedResult::Finished}) {
         EXPECT_EQ(Record().screwdriverRateLevel, 4);
         Tap(*button.watchRewardedButton);
         ads.Finish(result);
