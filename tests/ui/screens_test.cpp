@@ -169,7 +169,6 @@ TEST_F(ScreensTest, MoneyIsCreditedWhenItsCoinLandsAndWaitsOutAPause) {
 }
 
 TEST_F(ScreensTest, RetryAndRestartGiveTheSameLevelWithoutTheRunsMoney) {
-    pieces = R"({"piece": "wall", "z": 20, "width": 9, "immune": true})";
     Launch(R"("level": 2, "totalCollectable": 1500)");
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails);
@@ -177,6 +176,7 @@ TEST_F(ScreensTest, RetryAndRestartGiveTheSameLevelWithoutTheRunsMoney) {
         Controller().SetCollectable(300, false);
         Controller().CollectMoneyAndShowSlidingImage({}, 5, false);
         if (fails) {
+            Place(R"({"piece": "wall", "z": 8, "width": 9, "immune": true})");
             ASSERT_TRUE(RunUntil(IsOnTop<GameOverPanel>));
             const Ref<GameOverPanel> screen = Find<GameOverPanel>();
             Tap(*screen->settingsButton);

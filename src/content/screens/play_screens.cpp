@@ -27,7 +27,7 @@ Tween DragSideways(Component& animation) {
 }
 
 void AddStartHint(Object& parent) {
-    Object& hint = AddBox(parent, "Hint", {});
+    Object& hint = AddBox(parent, "Hint", {}, {{0, 190}});
     Pulse(AddText(hint, "TAP TO START", 92, {{0, 70}}).GetObject(), 1.08f);
     AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {540, 108}, {{0, -50}});
     Image& hand = AddHand(hint, {{0, -50}});
@@ -109,7 +109,7 @@ void BuildNoVideoMessage(Object& message) {
     message.name = "No Video Message";
     message.Add<Rect>();
     message.Add<Canvas>(1);
-    Object& plate = AddPill(message, "Plate", {940, 130}, {{0, 210}});
+    Object& plate = AddPill(message, "Plate", {940, 130}, {{0, -130}});
     plate.Get<Image>()->color.a = 0;
     plate.Add<Animator>().pose = FadeWithText;
     AddText(plate, "No video available right now", 60, {}, 860);

@@ -11,6 +11,5 @@ void SliderPanel::Initialize() {
 }
 
 void SliderPanel::Show() {
-    const Ref<PlayerController> runner = GameController::instance->playerController;
-    if (!runner || !runner->IsShooterGame()) Panel::Show();
+    if (!GameController::instance->playerController->IsShooterGame()) Panel::Show();
 }
