@@ -21,6 +21,6 @@ inline constexpr float BELT_X = -1.2f, BELT_WIDTH = 6, BELT_TOP = 0.06f;
 // The merge table: a cutting mat beside the belt.
 inline constexpr int MAT_COLUMNS = 2, MAT_ROWS = 5;
 inline constexpr float CELL = 1.05f;
-inline constexpr Vec3 MAT{3.26f, 0.04f, MIDDLE_SLOT_Z + 0.9f};
+inline constexpr Vec3 MAT{3.22f, 0.04f, MIDDLE_SLOT_Z + 0.9f};
 
 } // namespace Bench

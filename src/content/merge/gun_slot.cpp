@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 TRAY{5.5f, 2.76f};
 constexpr float TRAY_TOP = 0.16f;
 constexpr Color PAD = Color::Hex(0xDCE8FA);
-constexpr Vec3 GUN{0.1f, 0.58f, 0.05f};
+constexpr Vec3 GUN{0.15f, 0.54f, 0.04f};
 constexpr Vec3 CORNER{2.3f, 0.3f, 0.93f};
 
 // Dresses a slot for what it holds: the shade of a gun while it is empty, a cross while its parts can be
@@ -110,10 +110,10 @@ void AddDressing(Object& object, GunSlotController& slot) {
     dressing.cross = AddFlat(*slot.closeButton, "Cross", Cross);
     dressing.padlock = AddFlat(*slot.closeButton, "Padlock", Padlock);
 
-    const Burst sparks{.count = 14,
+    const Burst sparks{.count = 16,
                        .life = {0.3f, 0.5f},
-                       .speed = {4, 8},
-                       .size = {0.16f, 0.3f},
+                       .speed = {6, 11},
+                       .size = {0.22f, 0.4f},
                        .spread = 90,
                        .drag = 5,
                        .fades = false};

@@ -22,7 +22,9 @@ constexpr Spot MERGE_SPOT{{0, ACTIONS_Y}, Anchor::BOTTOM},
 // In the order in which the auto-merge uses them.
 constexpr std::array PART_ORDER{MergeItemType::Body, MergeItemType::Mag, MergeItemType::Scope,
                                 MergeItemType::Barrel};
+constexpr std::array PART_CAPTIONS{"BODY", "MAGAZINE", "SCOPE", "BARREL"};
 constexpr float PART_PITCH = 260;
+constexpr float DAMAGE_X = 194;
 
 Spot PartSpot(size_t place) {
     return {{(place - 1.5f) * PART_PITCH, PARTS_Y}, Anchor::BOTTOM};
@@ -31,21 +33,24 @@ Spot PartSpot(size_t place) {
 // It also hides the front of the bench and the waiting hands, so it reaches down past any cut-out.
 void AddDock(Object& area) {
     constexpr float BELOW = 200;
-    AddCard(area, "Dock", {1160, DOCK_HEIGHT + BELOW}, {{0, (DOCK_HEIGHT - BELOW) / 2}, Anchor::BOTTOM})
-        .Get<Image>()
-        ->takesPresses = true;
+    AddCard(area, "Dock", {1160, DOCK_HEIGHT + BELOW}, {{0, (DOCK_HEIGHT - BELOW) / 2}, Anchor::BOTTOM}).Get<Image>()->takesPresses = true;
+    // These show where a button is yet to come, or has been used up.
+    for (float x : {-ACTION_PITCH, 0.f, ACTION_PITCH}) {
+        AddImage(area, "Socket", Sprite::RoundedBox(40), ACTION_SIZE - 12.f, {{x, ACTIONS_Y}, Anchor::BOTTOM}, CARD.Darker(0.12f));
+    }
 }
 
 void AddPartButtons(Object& area, MergePanelController& panel) {
     for (size_t place = 0; place < PART_ORDER.size(); ++place) {
         const MergeItemType type = PART_ORDER[place];
         Object& plate =
-            AddImage(area, "Part Button", Sprite::RoundedBox(36), {244, 144}, PartSpot(place)).GetObject();
+            AddImage(area, "Part Button", Sprite::RoundedBox(36), {244, 152}, PartSpot(place)).GetObject();
         auto& button = plate.Add<Button>();
         button.normalColor = Palette::INK;
         button.disabledColor = Palette::INK.Mixed(CARD, 0.35f);
-        AddText(plate, "0", 76, {{62, 0}}, 104);
-        Image& icon = AddImage(plate, "Icon", GunPartIcon(type), Vec2{124}, {{-52, 0}});
+        AddText(plate, "0", 76, {{58, 16}}, 108);
+        AddText(plate, PART_CAPTIONS[place], 32, {{0, -50}}).color = Palette::ICE;
+        Image& icon = AddImage(plate, "Icon", GunPartIcon(type, 0), Vec2{104}, {{-50, 18}});
         OfPartType(type, panel.bodyButton, panel.scopeButton, panel.barrelButton, panel.magButton) = button;
         OfPartType(type, panel.bodyIcon, panel.scopeIcon, panel.barrelIcon, panel.magIcon) = icon.GetObject();
     }
@@ -87,19 +92,19 @@ void AddOffer(Object& area, MergePanelController& panel) {
 }
 
 void AddDamagePanel(Object& area, MergePanelController& panel) {
-    Object& card = AddCard(area, "DPS Panel", {560, 180}, {{0, -226}, Anchor::TOP});
+    Object& card = AddCard(area, "DPS Panel", {336, 250}, {{DAMAGE_X, -150}, Anchor::TOP_LEFT});
     card.Get<Image>()->takesPresses = true;
     panel.dpsPanel = card;
-    AddIcon(card, "flame", 104, {{-204, 10}});
-    AddText(card, "DAMAGE/SEC", 32, {{-34, 54}}, 230).color = Palette::ICE;
-    panel.currentDPSText = AddText(card, "", 88, {{-34, -10}}, 230);
-    AddText(card, "BEST", 32, {{178, 54}}).color = Palette::MONEY;
-    panel.bestDPSText = AddText(card, "", 56, {{178, -6}}, 140);
-    panel.newDPSRecordText = AddText(card, "NEW RECORD!", 42, {{0, -84}});
+    AddText(card, "DAMAGE/SEC", 36, {{0, 84}}).color = Palette::ICE;
+    AddIcon(card, "flame", 84, {{-106, 18}});
+    panel.currentDPSText = AddText(card, "", 88, {{40, 14}}, 200);
+    AddText(card, "BEST", 36, {{-70, -58}}).color = Palette::MONEY;
+    panel.bestDPSText = AddText(card, "", 44, {{62, -58}}, 150);
+    panel.newDPSRecordText = AddText(card, "NEW RECORD!", 42, {{0, -122}});
 }
 
-Text& AddNotice(Object& area, std::string text, Spot spot) {
-    Text& notice = AddText(area, std::move(text), 68, spot, 1000);
+Text& AddNotice(Object& area, std::string text, Spot spot, float width) {
+Text& notice = AddText(area, std::move(text), 68, spot, width);
     notice.color = Color::WHITE.WithAlpha(0);
     return notice;
 }
@@ -107,7 +112,7 @@ Text& AddNotice(Object& area, std::string text, Spot spot) {
 // The tutorial's cards stand over the empty belt, above its one slot.
 Object& AddHintCard(Object& step, std::string title, std::string text, float height) {
     constexpr float BOTTOM = -50;
-    Object& card = AddCard(step, "Hint", {900, height}, {{0, BOTTOM + height / 2}});
+    Object& card = AddCard(step, "Hint", {900, height}, {{0, BOTTOM + height / 2}}, Palette::INDIGO);
     PopIn(card);
     AddText(card, std::move(title), 80, {{0, -84}, Anchor::TOP}, 800).color = Palette::MONEY;
     AddText(card, std::move(text), 50, {{0, -200}, Anchor::TOP}, 800);
@@ -133,8 +138,9 @@ void AddMergePicture(Object& card) {
     addBody(1, 268, 230);
 }
 
-Spot BesideMiddle(Spot button) {
-    return {button.offset + Vec2{70, 30}, button.anchor};
+// From the left and above, so that it hides neither the caption nor runs off the screen.
+void PointAt(Object& step, Spot button) {
+    AddTappingHand(step, {button.offset + Vec2{-84, 70}, button.anchor}).GetObject().SetLocalEuler({0, 0, 200});
 }
 
 void AddTutorial(Object& area, MergePanelController& panel) {
@@ -150,16 +156,16 @@ void AddTutorial(Object& area, MergePanelController& panel) {
     panel.secondStepParent = AddGroup(area, "Merge Step");
     AddMergePicture(
         AddHintCard(*panel.secondStepParent, "Merge them!", "Two of a kind make\none better part.", 530));
-    AddTappingHand(*panel.secondStepParent, BesideMiddle(MERGE_SPOT));
+    PointAt(*panel.secondStepParent, MERGE_SPOT);
 
     panel.fourthStepParent = AddGroup(area, "Damage Step");
     panel.thirdStepDoneButton = AddDoneButton(AddHintCard(
         *panel.fourthStepParent, "Your first gun!", "Better parts deal more\ndamage every second.", 500));
-    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{0, -400}, Anchor::TOP}).GetObject(), 1.2f);
+    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{DAMAGE_X, -356}, Anchor::TOP_LEFT}).GetObject(), 1.2f);
 
     panel.fightStepParent = AddGroup(area, "Fight Step");
     AddHintCard(*panel.fightStepParent, "Ready?", "Take it to the road\nand start shooting!", 320);
-    AddTappingHand(*panel.fightStepParent, BesideMiddle(FIGHT_SPOT));
+    PointAt(*panel.fightStepParent, FIGHT_SPOT);
 
     for (Ref<Object> step :
          {panel.firstStepParent, panel.secondStepParent, panel.fourthStepParent, panel.fightStepParent}) {
@@ -167,9 +173,13 @@ void AddTutorial(Object& area, MergePanelController& panel) {
     }
 }
 
-// Light enough for the gun to be admired through it.
+// It clears towards the tutorial's slot, so that the gun can be admired.
+Color BackdropShade(Vec2 point) {
+    return Palette::INK.WithAlpha(0.5f * glm::smoothstep(0.44f, 0.6f, point.y));
+}
+
 void AddBackdrop(Object& screen) {
-    auto& backdrop = screen.Add<Image>(Sprite{}, Palette::INK.WithAlpha(0.3f));
+    auto& backdrop = screen.Add<Image>(Sprite::Painted("merge backdrop", 4, 64, BackdropShade));
     backdrop.takesPresses = true;
     backdrop.SetEnabled(false);
 }
@@ -192,7 +202,7 @@ void AddMergeScreen(GameScene& scene) {
     AddOffer(area, panel);
     AddActionButtons(area, panel);
 
-    panel.newBodyLevelUnlockedText = AddNotice(area, "", {{0, DOCK_HEIGHT + 50}, Anchor::BOTTOM});
-    panel.noAvailableSpotText = AddNotice(area, "No free spot on the table!", {});
+    panel.newBodyLevelUnlockedText = AddNotice(area, "", {{170, -268}, Anchor::TOP}, 680);
+    panel.noAvailableSpotText = AddNotice(area, "No free spot on the table!", {}, 1000);
     AddTutorial(area, panel);
 }

@@ -64,6 +64,19 @@ std::vector<Ref<Object>> AddTable(Object& zone) {
     return table.Children();
 }
 
+// What is to be had here. From above it would only crowd the screen's top bar, so the open zone has none.
+void AddDisplay(Object& placeholder) {
+    struct Exhibit {
+        int level;
+        Vec2 place;
+        float scale;
+    };
+    for (const auto& [level, place, scale] : {Exhibit{7, {0.5f, 4.6f}, 1.9f}, Exhibit{2, {-2.3f, 2.4f}, 1.2f}, Exhibit{5, {3, 2.4f}, 1.2f}}) {
+        Object& gun = AddModel(placeholder, "Exhibit", WholeGunMesh(level), {place, WALL_Z - 0.3f}).GetObject();
+        gun.SetLocalEuler({-8, -90, 0}).SetLocalScale(scale);
+    }
+}
+
 VirtualCamera& AddCamera(Object& zone) {
     auto& camera = zone.AddChild("Merge Camera", CAMERA).SetLocalEuler({90, 0, 0}).Add<VirtualCamera>();
     camera.fieldOfView = FIELD_OF_VIEW;
@@ -75,6 +88,7 @@ VirtualCamera& AddCamera(Object& zone) {
 void AddMergeZone(GameScene& scene) {
     Object& placeholder = scene.root.AddChild("Fake Merge Zone", ORIGIN);
     AddWorkbench(placeholder);
+AddDisplay(placeholder);
     scene.controller.fakeMergeZone = placeholder;
 
     Object& object = scene.root.AddChild("Merge Zone", ORIGIN);

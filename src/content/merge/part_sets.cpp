@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr float MOUNTED_SCALE = 1.62f, LOOSE_SCALE = 0.95f;
+constexpr float MOUNTED_SCALE = 1.56f, LOOSE_SCALE = 0.88f;
 // Not quite flat, so that a little of the top shows.
 constexpr Vec3 TO_THE_LEFT{0, -90, 0}, ONTO_ITS_SIDE{76, 0, 0};
 
 // Beside each part of a slot's gun, about the gun's origin.
-constexpr Vec3 BODY_LABEL{1.32f, 0.3f, -0.86f}, SCOPE_LABEL{-1.12f, 0.3f, 0.8f},
-    BARREL_LABEL{-2.1f, 0.3f, -0.72f}, MAG_LABEL{-1.3f, 0.3f, -0.92f};
-constexpr Vec3 LOOSE_LABEL{0.3f, 0.35f, -0.32f};
+constexpr Vec3 BODY_LABEL{1.22f, 0, -0.78f}, SCOPE_LABEL{-1.08f, 0, 0.78f}, BARREL_LABEL{-1.86f, 0, -0.62f}, MAG_LABEL{-1.24f, 0, -0.92f};
+constexpr Vec3 LOOSE_LABEL{-0.32f, 0.35f, -0.34f};
 constexpr float LABEL_SIZE = 0.44f;
 
 Shape Lying(const Shape& shape, float scale) {
@@ -44,7 +43,7 @@ Object& AddPartSet(Object& parent, const std::string& kind, MergeItemType type,
     for (int level = 0; level < GUN_PART_LEVELS; ++level) {
         const Mesh mesh =
             SharedMesh(set.name + " " + std::to_string(level), [=] { return shapeOf(type, level); });
-        Object& model = AddModel(set, "Model", mesh, {}, Surface::Glossy).GetObject();
+        Object& model = AddModel(set, "Model", mesh).GetObject();
         auto& outline = model.Add<Outline>();
         outline.color = Palette::INK;
         outline.width = 0.04f;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/guns/gun_parts.h"
+
 #include "content/kit/parts.h"
 #include "content/merge/bench_layout.h"
 #include "content/palette.h"
@@ -98,9 +98,7 @@ Shape WallFrame() {
             .At({WIDTH / 2, WALL_HEIGHT - height / 2, 0.1f})
             .WithMirrorX()
             .Painted(Palette::INDIGO),
-        RoundedBox({WIDTH + 1.2f, 2, 0.7f}, 0.3f).At({0, WALL_HEIGHT + 0.3f, 0}).Painted(Palette::ORANGE),
-        Spanner().Scaled(1.3f).Turned({0, 0, -12}).At({3.7f, 4.3f, -0.1f}),
-        Screwdriver().Scaled(1.3f).Turned({0, 0, 12}).At({-3.7f, 4.3f, -0.2f})}
+        RoundedBox({WIDTH + 1.2f, 2, 0.7f}, 0.3f).At({0, WALL_HEIGHT + 0.3f, 0}).Painted(Palette::ORANGE)}
         .At({0, 0, WALL_Z});
 }
 
@@ -119,11 +117,7 @@ void AddWall(Object& bench) {
     AddModel(bench, "Pegboard", board, {0, WALL_HEIGHT / 2, WALL_Z}).texture =
         Sprite::Painted("peg hole", 32, 32, PegHole);
     AddWorldText(bench, "WORKSHOP", 1.6f, {0, WALL_HEIGHT + 0.3f, WALL_Z - 0.4f}, WIDTH);
-    AddModel(bench, "Show Gun", WholeGunMesh(GUN_PART_LEVELS - 1), {0.5f, 4.7f, WALL_Z - 0.2f},
-             Surface::Glossy)
-        .GetObject()
-        .SetLocalEuler({-8, -90, 0})
-        .SetLocalScale({0.8f, 2, 2});
+    
 }
 
 } // namespace
