@@ -33,6 +33,13 @@ protected:
         Drag({540 - distance / 2, 700}, {540 + distance / 2, 700}, 3);
     }
 
+    // For a runner that is under way: on to the merge stop, until the camera looks down on the bench.
+    void ReachMergeStop();
+    // Taps the merge button, and waits for the guns.
+    void MergeGuns();
+    // Reaches the stop and gets through it by taps, whether it has a tutorial, an offer or neither.
+    void PassMergeStop();
+
     // Past the merge stop without merging: at `z`, with `count` of this gun.
     void StartShootingAt(float z, int count = 2, CustomGun gun = {0, 0, 0, 0, 10}) {
         JumpTo(z);

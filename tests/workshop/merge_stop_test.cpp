@@ -6,14 +6,17 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "support/runner_test.h"
+#include "ui/popups/additional_gun_parts_popup.h"
 #include "workshop/merge/auto_merge_controller.h"
 #include "workshop/merge/band_controller.h"
 #include "workshop/merge/gun_slot_controller.h"
 #include "workshop/merge/merge_item_holder_controller.h"
+#include "workshop/merge/merge_panel_controller.h"
 #include "workshop/merge/merge_table_grid_controller.h"
-#include "workshop/merge/part_models.h"
+#include "workshop/merge/merge_zone_controller.h"
 
 using enum MergeItemType;
 using testing::ElementsAre;
@@ -31,7 +34,8 @@ protected:
     void ArriveWith(Parts collected, int level = 3) {
         LaunchAndRide("\"level\": " + std::to_string(level));
         for (int type = 0; type < 4; ++type) {
-            Controller().GunPartCollected(GateGunPartType{type}, collected[type], Object::Instantiate([](Object&) {}));
+            Controller().GunPartCollected(GateGunPartType{type}, collected[type],
+                                          Object::Instantiate([](Object&) {}));
         }
         ReachMergeStop();
     }
@@ -53,7 +57,8 @@ protected:
     static bool IsShown(Ref<Component> widget) { return widget->GetObject().IsLive(); }
 
     static Parts Counts() {
-        return {Zone().PartCount(Body), Zone().PartCount(Scope), Zone().PartCount(Barrel), Zone().PartCount(Mag)};
+        return {Zone().PartCount(Body), Zone().PartCount(Scope), Zone().PartCount(Barrel),
+                Zone().PartCount(Mag)};
     }
 
     // The levels of the models that each open slot shows.
@@ -75,9 +80,11 @@ protected:
     static Parts AllUnits() {
         Parts units = Counts();
         for (Ref<GunSlotController> slot : Band().GetAvailableSlotsForAutoMerge()) {
-            for (const auto& [type, level] : slot->PlacedObjects()) units[static_cast<int>(type)] += 1 << level;
+            for (const auto& [type, level] : slot->PlacedObjects())
+                units[static_cast<int>(type)] += 1 << level;
         }
-        for (Ref<MergeItemHolderController> item : Zone().GetObject().GetAllInChildren<MergeItemHolderController>()) {
+        for (Ref<MergeItemHolderController> item :
+             Zone().GetObject().GetAllInChildren<MergeItemHolderController>()) {
             units[static_cast<int>(item->ItemType())] += 1 << item->ItemLevel();
         }
         return units;
@@ -104,9 +111,10 @@ protected:
 };
 
 TEST(BestCombinationTest, SplitsACountIntoTheFewestParts) {
-    const std::pair<int, std::vector<int>> cases[]{
-        {0, {}}, {1, {0}}, {7, {2, 1, 0}}, {12, {3, 2}}, {128, {7}}, {300, {7, 7, 5, 3, 2}}};
-    for (const auto& [count, levels] : cases) EXPECT_EQ(AutoMergeController::CalculateBestCombination(count), levels);
+    const std::pair<int, std::vector<int>> cases[]{{0, {}},      {1, {0}},   {7, {2, 1, 0}},
+                                                   {12, {3, 2}}, {128, {7}}, {300, {7, 7, 5, 3, 2}}};
+    for (const auto& [count, levels] : cases)
+        EXPECT_EQ(AutoMergeController::CalculateBestCombination(count), levels);
 }
 
 TEST_F(MergeStopTest, OpensWithTheFixedGunAndWhatWasCollectedPlusOneBody) {
@@ -162,7 +170,9 @@ TEST_F(MergeStopTest, WhileMergingOnlyTheBandAndTheTokensAnswer) {
     RunFor(1);
     TapClose(1);
     EXPECT_FALSE(Slot(1).PlacedObjects().empty());
-    for (Ref<Button> button : {MergePanel().fightButton, MergePanel().mergeButton, MergePanel().additionalPartsButton}) Tap(*button);
+    for (Ref<Button> button :
+         {MergePanel().fightButton, MergePanel().mergeButton, MergePanel().additionalPartsButton})
+        Tap(*button);
     EXPECT_FALSE(Player().IsShooterGame());
     EXPECT_EQ(analytics.Count("merge_button_clicked"), 1);
     EXPECT_TRUE(ads.requests.empty());
@@ -282,6 +292,23 @@ TEST_F(MergeStopTest, QuickPressesTakeNoMoreExtraPartsThanAllowed) {
     EXPECT_FALSE(IsShown(MergePanel().additionalPartsSkipAdsField));
 }
 
+TEST_F(MergeStopTest, TheOpeningOfferShieldsTheBenchAndCountsTowardsTheLimit) {
+    config["additional_gun_parts_popup_shown_levels"] = R"("3")";
+    config["additional_gun_part_watch_amount"] = "1";
+    ArriveWith({});
+    ASSERT_TRUE(PanelManager::IsPanelActive<AdditionalGunPartsPopup>());
+    Drag({60, 1500}, {60, 1200});
+    EXPECT_FLOAT_EQ(BandZ(), -9);
+
+    Tap(*PanelManager::GetPanel<AdditionalGunPartsPopup>()->SkipAdsButton);
+    RunFor(0.6f);
+    EXPECT_EQ(Counts(), (Parts{2, 1, 1, 1}));
+    EXPECT_FALSE(IsShown(MergePanel().additionalPartsButton));
+    MergeGuns();
+    Tap(*MergePanel().fightButton);
+    EXPECT_TRUE(Player().IsActing());
+}
+
 TEST_F(MergeStopTest, TheTutorialLeadsToTheFightWhateverIsTappedAndHoweverSlowTheMerge) {
     config["additional_gun_parts_popup_shown_levels"] = R"("1")";
     // At the slower pace, parts are still flying when the step after the merge appears.
@@ -290,7 +317,8 @@ TEST_F(MergeStopTest, TheTutorialLeadsToTheFightWhateverIsTappedAndHoweverSlowTh
         ArriveWith({3, 3, 3, 3}, 1);
         MergePanelController& screen = MergePanel();
         EXPECT_EQ(Counts(), (Parts{2, 0, 0, 0}));
-        EXPECT_FALSE(IsShown(screen.mergeButton) || IsShown(screen.fightButton) || IsShown(screen.additionalPartsSkipAdsField));
+        EXPECT_FALSE(IsShown(screen.mergeButton) || IsShown(screen.fightButton) ||
+                     IsShown(screen.additionalPartsSkipAdsField));
         Tap(*screen.firstStepDoneButton);
         Tap(*screen.mergeButton);
         EXPECT_FALSE(IsShown(screen.mergeButton));
@@ -303,7 +331,8 @@ TEST_F(MergeStopTest, TheTutorialLeadsToTheFightWhateverIsTappedAndHoweverSlowTh
         ASSERT_TRUE(IsShown(screen.thirdStepDoneButton));
         EXPECT_TRUE(IsShown(screen.currentDPSText));
         EXPECT_EQ(screen.currentDPSText->text, "1.1");
-        EXPECT_EQ(screen.newBodyLevelUnlockedText->text, Saved().maxAchievedBodyLevel ? "" : "New body level unlocked!");
+        EXPECT_EQ(screen.newBodyLevelUnlockedText->text,
+                  Saved().maxAchievedBodyLevel ? "" : "New body level unlocked!");
         EXPECT_FALSE(IsShown(screen.newDPSRecordText));
 
         Tap(*screen.thirdStepDoneButton);
@@ -347,11 +376,13 @@ TEST_F(MergeStopTest, OnlyLikePartsBelowTheTopLevelMergeByHand) {
         bool merges;
     };
     ArriveWith({});
-    for (const Case& c : {Case{2, Barrel, 2, true}, Case{2, Barrel, 3, false}, Case{2, Scope, 2, false}, Case{7, Barrel, 99, false}}) {
+    for (const Case& c : {Case{2, Barrel, 2, true}, Case{2, Barrel, 3, false}, Case{2, Scope, 2, false},
+                          Case{7, Barrel, 99, false}}) {
         Zone().AddNewParts(c.level);
         Zone().CreateItem(c.otherType, false, c.otherLevel);
         HoldOver(0, 4);
-        for (int cell : {0, 4}) EXPECT_EQ(OutlineOn(cell), c.merges ? Zone().positiveColor : Zone().negativeColor);
+        for (int cell : {0, 4})
+            EXPECT_EQ(OutlineOn(cell), c.merges ? Zone().positiveColor : Zone().negativeColor);
         LetGo();
         EXPECT_EQ(!ItemOn(0), c.merges);
         EXPECT_EQ(ItemOn(4)->ItemLevel(), std::min(c.otherLevel + c.merges, 7));

@@ -33,10 +33,13 @@ Spot PartSpot(size_t place) {
 // It also hides the front of the bench and the waiting hands, so it reaches down past any cut-out.
 void AddDock(Object& area) {
     constexpr float BELOW = 200;
-    AddCard(area, "Dock", {1160, DOCK_HEIGHT + BELOW}, {{0, (DOCK_HEIGHT - BELOW) / 2}, Anchor::BOTTOM}).Get<Image>()->takesPresses = true;
+    AddCard(area, "Dock", {1160, DOCK_HEIGHT + BELOW}, {{0, (DOCK_HEIGHT - BELOW) / 2}, Anchor::BOTTOM})
+        .Get<Image>()
+        ->takesPresses = true;
     // These show where a button is yet to come, or has been used up.
     for (float x : {-ACTION_PITCH, 0.f, ACTION_PITCH}) {
-        AddImage(area, "Socket", Sprite::RoundedBox(40), ACTION_SIZE - 12.f, {{x, ACTIONS_Y}, Anchor::BOTTOM}, CARD.Darker(0.12f));
+        AddImage(area, "Socket", Sprite::RoundedBox(40), ACTION_SIZE - 12.f, {{x, ACTIONS_Y}, Anchor::BOTTOM},
+                 CARD.Darker(0.26f));
     }
 }
 
@@ -104,7 +107,7 @@ void AddDamagePanel(Object& area, MergePanelController& panel) {
 }
 
 Text& AddNotice(Object& area, std::string text, Spot spot, float width) {
-Text& notice = AddText(area, std::move(text), 68, spot, width);
+    Text& notice = AddText(area, std::move(text), 68, spot, width);
     notice.color = Color::WHITE.WithAlpha(0);
     return notice;
 }
@@ -140,7 +143,9 @@ void AddMergePicture(Object& card) {
 
 // From the left and above, so that it hides neither the caption nor runs off the screen.
 void PointAt(Object& step, Spot button) {
-    AddTappingHand(step, {button.offset + Vec2{-84, 70}, button.anchor}).GetObject().SetLocalEuler({0, 0, 200});
+    AddTappingHand(step, {button.offset + Vec2{-84, 70}, button.anchor})
+        .GetObject()
+        .SetLocalEuler({0, 0, 200});
 }
 
 void AddTutorial(Object& area, MergePanelController& panel) {
@@ -161,7 +166,8 @@ void AddTutorial(Object& area, MergePanelController& panel) {
     panel.fourthStepParent = AddGroup(area, "Damage Step");
     panel.thirdStepDoneButton = AddDoneButton(AddHintCard(
         *panel.fourthStepParent, "Your first gun!", "Better parts deal more\ndamage every second.", 500));
-    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{DAMAGE_X, -356}, Anchor::TOP_LEFT}).GetObject(), 1.2f);
+    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{DAMAGE_X, -356}, Anchor::TOP_LEFT}).GetObject(),
+          1.2f);
 
     panel.fightStepParent = AddGroup(area, "Fight Step");
     AddHintCard(*panel.fightStepParent, "Ready?", "Take it to the road\nand start shooting!", 320);

@@ -41,7 +41,8 @@ void AddPointerSurface(Object& object, int layer, Vec2 size, float middleZ = 0) 
 }
 
 BandController& AddBand(Object& zone, MeshRenderer& belt) {
-    Object& band = zone.AddChild("Band", {BELT_X, BELT_TOP, BandController::START_Z});
+    // It waits behind the wall, so that the first slots come in through the hatch.
+    Object& band = zone.AddChild("Band", {BELT_X, BELT_TOP, 0});
     // Long enough to cover the bench wherever the band is dragged.
     const float slotsLength = SLOT_COUNT * BandController::SLOT_SPACING;
     AddPointerSurface(band, Layers::BAND, {BELT_WIDTH, slotsLength + 2 * DEPTH}, -slotsLength / 2);
@@ -71,8 +72,10 @@ void AddDisplay(Object& placeholder) {
         Vec2 place;
         float scale;
     };
-    for (const auto& [level, place, scale] : {Exhibit{7, {0.5f, 4.6f}, 1.9f}, Exhibit{2, {-2.3f, 2.4f}, 1.2f}, Exhibit{5, {3, 2.4f}, 1.2f}}) {
-        Object& gun = AddModel(placeholder, "Exhibit", WholeGunMesh(level), {place, WALL_Z - 0.3f}).GetObject();
+    for (const auto& [level, place, scale] :
+         {Exhibit{7, {0.5f, 4.6f}, 1.9f}, Exhibit{2, {-2.3f, 2.4f}, 1.2f}, Exhibit{5, {3, 2.4f}, 1.2f}}) {
+        Object& gun =
+            AddModel(placeholder, "Exhibit", WholeGunMesh(level), {place, WALL_Z - 0.3f}).GetObject();
         gun.SetLocalEuler({-8, -90, 0}).SetLocalScale(scale);
     }
 }
@@ -88,7 +91,7 @@ VirtualCamera& AddCamera(Object& zone) {
 void AddMergeZone(GameScene& scene) {
     Object& placeholder = scene.root.AddChild("Fake Merge Zone", ORIGIN);
     AddWorkbench(placeholder);
-AddDisplay(placeholder);
+    AddDisplay(placeholder);
     scene.controller.fakeMergeZone = placeholder;
 
     Object& object = scene.root.AddChild("Merge Zone", ORIGIN);

@@ -15,7 +15,8 @@ constexpr float MOUNTED_SCALE = 1.56f, LOOSE_SCALE = 0.88f;
 constexpr Vec3 TO_THE_LEFT{0, -90, 0}, ONTO_ITS_SIDE{76, 0, 0};
 
 // Beside each part of a slot's gun, about the gun's origin.
-constexpr Vec3 BODY_LABEL{1.22f, 0, -0.78f}, SCOPE_LABEL{-1.08f, 0, 0.78f}, BARREL_LABEL{-1.86f, 0, -0.62f}, MAG_LABEL{-1.24f, 0, -0.92f};
+constexpr Vec3 BODY_LABEL{1.22f, 0, -0.78f}, SCOPE_LABEL{-1.08f, 0, 0.78f}, BARREL_LABEL{-1.86f, 0, -0.62f},
+    MAG_LABEL{-1.24f, 0, -0.92f};
 constexpr Vec3 LOOSE_LABEL{-0.32f, 0.35f, -0.34f};
 constexpr float LABEL_SIZE = 0.44f;
 

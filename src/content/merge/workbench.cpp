@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "content/kit/parts.h"
 #include "content/merge/bench_layout.h"
 #include "content/palette.h"
@@ -117,7 +116,6 @@ void AddWall(Object& bench) {
     AddModel(bench, "Pegboard", board, {0, WALL_HEIGHT / 2, WALL_Z}).texture =
         Sprite::Painted("peg hole", 32, 32, PegHole);
     AddWorldText(bench, "WORKSHOP", 1.6f, {0, WALL_HEIGHT + 0.3f, WALL_Z - 0.4f}, WIDTH);
-    
 }
 
 } // namespace

@@ -12,7 +12,7 @@ class BandController : public Component {
 public:
     static constexpr int NO_FIXED_SLOT = -1;
     static constexpr float SLOT_SPACING = 3;
-    // In its parent's space: where the band rests with one slot open, and so where the newest slot stands.
+    // In its parent's space: where the band rests with one slot open, and so where the newest one stands.
     static constexpr float START_Z = -15;
 
     // Opens `slotAmount` empty slots, and before them the fixed one, unless there is to be none.

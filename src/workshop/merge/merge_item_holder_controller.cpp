@@ -126,6 +126,8 @@ void MergeItemHolderController::DestroyObject() {
     grid = nullptr;
     selectedParent = nullptr;
     isSelected = false;
+    // Its units are elsewhere already, so it must not be picked up in what is left of this step.
+    GetObject().SetActive(false);
     GetObject().Destroy();
 }
 
