@@ -174,7 +174,8 @@ TEST_F(MergeStopTest, WhileMergingOnlyTheBandAndTheTokensAnswer) {
          {MergePanel().fightButton, MergePanel().mergeButton, MergePanel().additionalPartsButton})
         Tap(*button);
     EXPECT_FALSE(Player().IsShooterGame());
-    EXPECT_EQ(analytics.Count("merge_button_clicked"), 1);
+    EXPECT_EQ(analytics.Count("custom_event"), 1);
+    EXPECT_EQ(analytics.Last("custom_event").Text("message"), "merge_button_clicked");
     EXPECT_TRUE(ads.requests.empty());
 
     Tap(*MergePanel().additionalPartsSkipAdsField);
@@ -342,7 +343,7 @@ TEST_F(MergeStopTest, TheTutorialLeadsToTheFightWhateverIsTappedAndHoweverSlowTh
         Tap(*screen.fightButton);
         EXPECT_EQ(Player().CarriedGuns().size(), 2u);
         EXPECT_TRUE(Player().IsActing());
-        EXPECT_EQ(analytics.Count("merge_button_clicked"), 0);
+        EXPECT_EQ(analytics.Count("custom_event"), 0);
     }
 }
 
