@@ -47,10 +47,10 @@ constexpr float FIELD_OF_VIEW = 42;
 constexpr float CAMERA_SWAY = 0.3f;
 
 void AddGlove(Object& parent, Side side) {
-    Object& hand = AddModel(parent, "Hand", nullptr, UP * ScrewdriverModel::GRIP_Y).GetObject();
-    hand.SetLocalScale(HAND_SCALE);
-    auto& gloves = hand.Add<ModelList>([side](int index) { return GloveMesh(index, side); });
-    parent.Add<HandsScrewDriverController>().hands = gloves;
+    MeshRenderer& hand = AddModel(parent, "Hand", nullptr, UP * ScrewdriverModel::GRIP_Y);
+    const auto wear = [&hand, side](int index) { hand.mesh = GloveMesh(index, side); };
+    parent.Add<HandsScrewDriverController>().hands =
+        hand.GetObject().SetLocalScale(HAND_SCALE).Add<ModelList>(wear);
 }
 
 // The shadow that shows where the bits will land.

@@ -33,7 +33,7 @@ constexpr Design DESIGNS[] = {
 // A stroke takes the tips just down to the screws' heads.
 constexpr float TIP_Y = -1;
 constexpr float HOUSING_Y = -0.02f, HOUSING_HEIGHT = 0.42f, DECK_Y = HOUSING_Y + HOUSING_HEIGHT / 2;
-constexpr float HANDLE_TOP_Y = 1.85f;
+constexpr float CAP_Y = 1.75f;
 // More columns than this would reach across to the other hand.
 constexpr int CENTRED_COLUMNS = 2;
 
@@ -60,7 +60,7 @@ std::vector<Vec3> BitPlaces(const Design& design) {
 // Faceted, so that it glints as it turns.
 Shape Bit(const Design& design) {
     const Color color = Color::Hex(design.bitColor);
-    return {Lathe({{0, TIP_Y}, {0.19f, TIP_Y + 0.3f}, {0.08f, TIP_Y + 0.45f}}, 4)
+    return {Lathe({{0.03f, TIP_Y}, {0.16f, TIP_Y + 0.26f}, {0.09f, TIP_Y + 0.42f}}, 4)
                 .Faceted()
                 .Painted(Palette::DARK_STEEL),
             Lathe({{0.1f, TIP_Y + 0.38f}, {0.1f, HOUSING_Y}}, 6).Painted(color)};
@@ -68,19 +68,15 @@ Shape Bit(const Design& design) {
 
 Shape Handle(const Design& design) {
     const Color main = Color::Hex(design.mainColor), trim = Color::Hex(design.trimColor);
-    const Shape grip = Lathe({{0.14f, 0.08f},
-                              {0.34f, 0.16f},
-                              {0.34f, 0.28f},
-                              {0.22f, 0.4f},
-                              {0.24f, 1.3f},
-                              {0.36f, 1.45f},
-                              {0.34f, 1.72f},
-                              {0, HANDLE_TOP_Y}});
-    // The ribs show the twist.
-    const Shape ribs = Box({0.76f, 0.3f, 0.13f}).At(UP * 1.58f);
-    Shape handle{grip.Painted(main), Shape{ribs, ribs.Turned({0, 90, 0})}.Painted(trim)};
+    const Shape grip = Lathe(
+        {{0.12f, 0.08f}, {0.36f, 0.14f}, {0.36f, 0.24f}, {0.24f, 0.34f}, {0.31f, 0.6f}, {0.31f, CAP_Y}});
+    // The ribs and the six-sided cap show the twist.
+    const Shape rib = Box({0.7f, 0.85f, 0.12f}).At(UP * (CAP_Y - 0.5f));
+    const Shape cap{Cone(0.36f, 0.33f, 0.2f, 6).Faceted().At(UP * CAP_Y).Painted(trim),
+                    Disc(0.18f, 6).At(UP * (CAP_Y + 0.115f)).Painted(main)};
+    Shape handle{grip.Painted(main), Shape{rib, rib.Turned({0, 90, 0})}.Painted(main.Darker(0.35f)), cap};
     if (design.fittings & CROWN) {
-        handle.Add(Lathe({{0.1f, 0}, {0, 0.4f}}, 4).At({0.26f, 1.72f, 0}).Around(5).Painted(trim));
+        handle.Add(Lathe({{0.1f, 0}, {0, 0.4f}}, 4).At({0.24f, CAP_Y + 0.1f, 0}).Around(5).Painted(trim));
     }
     return handle;
 }

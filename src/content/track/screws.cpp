@@ -22,19 +22,20 @@ constexpr float BED_Y = 0.015f, STRETCH_LENGTH = 20;
 
 constexpr float HEAD_RADIUS = 0.235f, SLOT_LENGTH = 0.29f, SLOT_WIDTH = 0.07f;
 constexpr float HOLE_RADIUS = 0.29f, HOLE_Y = 0.03f;
-constexpr float SHANK_LENGTH = 1.15f, THREAD_TURNS = 6;
+constexpr float SHANK_LENGTH = 1.45f, THREAD_TURNS = 6;
 // A first strike draws the model this much further out than the rule lifts its object.
-constexpr float EXTRA_RISE = 0.6f, EXTRA_RISE_SECONDS = 0.35f;
+constexpr float EXTRA_RISE = 0.9f, EXTRA_RISE_SECONDS = 0.35f;
 constexpr float POP_SECONDS = 0.25f;
 
 struct Finish {
     const char* name;
-    Color head, ground;
+    Color head, shank, ground;
 };
 
-constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Palette::WOOD};
-constexpr Finish GATE_FINISH{"gate screw", Palette::MONEY, Palette::DARK_STEEL};
-constexpr Finish STRONG_GATE_FINISH{"strong gate screw", Color::Hex(0xFF6FB5), Palette::DARK_STEEL};
+constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Color::Hex(0x8FC4FF), Palette::WOOD};
+constexpr Finish GATE_FINISH{"gate screw", Palette::MONEY, Palette::ORANGE, Palette::DARK_STEEL};
+constexpr Finish STRONG_GATE_FINISH{"strong gate screw", Color::Hex(0xFF6FB5), Palette::TOKEN,
+                                    Palette::DARK_STEEL};
 
 const Finish& FinishOf(const ScrewController& screw) {
     if (screw.currentScrewType == ScrewType::OnGround) return ROAD_FINISH;
@@ -81,11 +82,10 @@ Shape StruckScrew(const Finish& finish) {
     constexpr float RADIUS = HEAD_RADIUS + 0.04f, HEAD_DEPTH = 0.22f;
     const Shape slot =
         Floor({SLOT_LENGTH + 0.06f, SLOT_WIDTH + 0.02f}).At(UP * 0.012f).Painted(SlotColor(finish));
-    const Shape head{Disc(RADIUS, 8).Painted(finish.head.Lighter(0.6f)),
+    const Shape head{Disc(RADIUS, 8).Painted(finish.head.Lighter(0.35f)),
                      Lathe({{0.16f, -HEAD_DEPTH}, {RADIUS, 0}}).Painted(finish.head), slot.Turned({0, 45, 0}),
                      slot.Turned({0, -45, 0})};
-    const Shape shank =
-        Lathe({{0.1f, -SHANK_LENGTH}, {0.16f, -HEAD_DEPTH}}, 5).Painted(finish.head.Lighter(0.3f));
+    const Shape shank = Lathe({{0.12f, -SHANK_LENGTH}, {0.17f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
     return {head.Tiled({0, 0}), shank.Tiled({1, THREAD_TURNS})};
 }
 

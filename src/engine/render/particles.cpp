@@ -78,7 +78,7 @@ uint64_t SeedFor(Vec3 position) {
 
 void BurstPlay::Add(std::vector<BurstPlay>& plays, const std::vector<Burst>& bursts, const Mat4& pose,
                     double now) {
-    if (!plays.empty() && plays.back().startedAt == now) return;
+    if (!plays.empty() && plays.back().startedAt == now && plays.back().pose == pose) return;
     std::erase_if(plays, [&](const BurstPlay& play) { return play.IsOver(bursts, now); });
     plays.push_back({pose, now, SeedFor(pose[3])});
 }

@@ -45,7 +45,7 @@ struct BurstPlay {
     // Flat particles stay in the x-y plane.
     enum class Space { World, Flat };
 
-    // Appends a play and drops those that are over, unless one was already started at this time.
+    // Appends a play and drops those that are over, unless one was just started there at this time.
     static void Add(std::vector<BurstPlay>& plays, const std::vector<Burst>& bursts, const Mat4& pose,
                     double now);
 
@@ -70,7 +70,7 @@ public:
     // Particles move with the object, as a muzzle flash does, rather than stay where they were thrown.
     bool followsObject = false;
 
-    // Particles of earlier plays live on. A second play in the same step does nothing.
+    // Particles of earlier plays live on. A second play in the same step and place does nothing.
     void Play();
     bool IsPlaying() const;
     // In world space.
