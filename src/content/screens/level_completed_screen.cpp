@@ -8,6 +8,7 @@
 #include "ui/counters/skip_ads_counter_controller.h"
 #include "ui/level_completed/fill_area_controller.h"
 #include "ui/level_completed/level_completed_panel.h"
+#include "content/gates/gate_kit.h"
 
 using namespace Ui;
 
@@ -69,25 +70,23 @@ Object& AddClaimGroup(LevelCompletedPanel& panel, Object& area) {
     PopIn(group);
     AddMultiplierDial(panel, group, {{0, -20}});
     AddClaimButton(panel, group);
-    panel.skipAdsButton = AddButton(group, "Token Button", "", TOKEN, {{0, -720}}, {400, 140}, "token");
+    panel.skipAdsButton = AddTokenButton(group, {{0, -720}});
     panel.skipAdsButtonText = CaptionOf(*panel.skipAdsButton);
     return group;
 }
 
 void AddConfettiCannon(Object& parent, Vec2 anchor, Vec3 direction) {
-    const Burst confetti{.sprite = Sprite::RoundedBox(2),
-                         .colors = {Palette::GOOD, Palette::BAD, Palette::MONEY, VIDEO, TOKEN, Color::WHITE},
-                         .count = 45,
-                         .life = {1.6f, 2.6f},
-                         .speed = {700, 2600},
-                         .size = {18, 34},
-                         .direction = glm::normalize(direction),
-                         .spread = 22,
-                         .gravity = 1100,
-                         .drag = 2,
-                         .endSize = 0.7f,
-                         .spin = 500};
-    auto& cannon = AddBox(parent, "Confetti", {}, {{}, anchor}).Add<ScreenBurst>(std::vector{confetti});
+    // The gates' confetti, thrown in screen units.
+    std::vector<Burst> confetti = Confetti(50);
+    for (Burst& burst : confetti) {
+        burst.life = {1.6f, 2.6f};
+        burst.speed = {700, 2600};
+        burst.size = {16, 32};
+        burst.direction = glm::normalize(direction);
+        burst.spread = 24;
+        burst.gravity = 1100;
+    }
+    auto& cannon = AddBox(parent, "Confetti", {}, {{}, anchor}).Add<ScreenBurst>(std::move(confetti));
     cannon.playsWhenEnabled = true;
 }
 

@@ -32,7 +32,7 @@ OfferCard AddOfferCard(OfferPopup& popup, std::string title, Color color) {
     popup.WatchRewardedButton =
         AddButton(card, "Video Button", "GET IT", VIDEO, {{0, -255}}, {660, 190}, "video");
     Pulse(popup.WatchRewardedButton->GetObject(), 1.04f);
-    popup.SkipAdsButton = AddButton(card, "Token Button", "", TOKEN, {{0, -445}}, {400, 145}, "token");
+    popup.SkipAdsButton = AddTokenButton(card, {{0, -445}});
     popup.SkipAdsText = CaptionOf(*popup.SkipAdsButton);
     popup.NoThanksButton = AddNoThanksButton(card, {{0, -610}});
     return {picture, details};
@@ -53,7 +53,7 @@ Object& AddStatRow(Object& rows, const std::string& label, const std::string& ic
 GlovePopup& AddGlovePopup(GameScene& scene) {
     auto& popup = scene.AddPanel<GlovePopup>("Glove Popup");
     const OfferCard card = AddOfferCard(popup, "NEW GLOVE!", Palette::ORANGE);
-    popup.itemImage = AddImage(card.picture, "Glove", {}, Vec2{470});
+    popup.itemImage = AddImage(card.picture, "Glove", {}, Vec2{450});
 
     // The popup lays its rows out about (75, -65).
     Object& rows = AddBox(card.details, "Stats", {}, {{-75, 65}});
@@ -99,8 +99,8 @@ void AddGunPartsPopup(GameScene& scene) {
     const OfferCard card = AddOfferCard(popup, "EXTRA PARTS!", Palette::GOOD);
     const Sprite gun = Sprite::OfModel("Offered Gun", [] { return WholeGunMesh(SHOWN_GUN_LEVEL); },
                                        {.turn = {-18, -72, 0}, .pixels = 320, .outlineColor = Palette::INK});
-    AddImage(card.picture, "Gun", gun, Vec2{600});
-    AddText(card.details, "More parts of every kind", 50, {{0, 135}}, 780);
+    AddImage(card.picture, "Gun", gun, Vec2{540});
+    popup.amountText = AddText(card.details, "", 60, {{0, 130}}, 780);
 
     float x = -1.5f * SPACING;
     for (MergeItemType type :

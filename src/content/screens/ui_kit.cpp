@@ -160,6 +160,16 @@ Button& AddIconButton(Object& parent, std::string name, const std::string& icon,
     return button;
 }
 
+Button& AddTokenButton(Object& parent, Spot spot) {
+    Button& button = AddBareButton(parent, "Token Button", TOKEN, spot, {440, 140});
+    Object& object = button.GetObject();
+    AddText(object, "", 66, {{10, FACE_RISE}}, 100);
+    AddText(object, "USE", 54, {{-105, FACE_RISE}});
+    AddIcon(object, "token", 104, {{120, FACE_RISE}});
+    AddGloss(object);
+    return button;
+}
+
 Button& AddNoThanksButton(Object& parent, Spot spot) {
     Object& object = AddImage(parent, "No Thanks Button", {}, {480, 130}, spot, Color::CLEAR).GetObject();
     AddText(object, "NO THANKS", 54);

@@ -71,6 +71,8 @@ Button& AddButton(Object& parent, std::string name, std::string caption, Color c
                   Vec2 size = BUTTON_SIZE, const std::string& icon = {});
 Button& AddIconButton(Object& parent, std::string name, const std::string& icon, Spot spot,
                       Color color = PLAIN);
+// Pays for an offer with tokens. Its caption is for the price.
+Button& AddTokenButton(Object& parent, Spot spot);
 // Only an underlined caption, so that it does not compete with the offer above it.
 Button& AddNoThanksButton(Object& parent, Spot spot);
 Text& CaptionOf(const Button& button);

@@ -5,12 +5,18 @@
 #include "core/remote_variables.h"
 #include "services/event_controller.h"
 #include "workshop/merge/merge_panel_controller.h"
+#include "engine/widgets/text.h"
 
 AdditionalGunPartsPopup::AdditionalGunPartsPopup()
     : OfferPopup({POPUP_TYPE, RewardCategory::Booster, AdController::RewardTypes::AdditionalGunPart1,
                   RemoteVariables::additional_gun_parts_skip_ads_amount,
                   &PlayerData::additionalGunPartsPopupShownCount,
                   &PlayerData::additionalGunPartsPopupShownLevel}) {}
+
+void AdditionalGunPartsPopup::Show() {
+    OfferPopup::Show();
+    amountText->text = "+" + std::to_string(MergePanelController::CalculateAdditionalGunPartAmount()) + " of every part";
+}
 
 void AdditionalGunPartsPopup::GetPart() {
     EventController::SendPopupOfferSuccessfulEvent(POPUP_TYPE);

@@ -7,7 +7,11 @@ class AdditionalGunPartsPopup : public OfferPopup {
 public:
     static constexpr char POPUP_TYPE[] = "additional_gun_parts_popup";
 
+    Ref<Text> amountText;
+
     AdditionalGunPartsPopup();
+
+    void Show() override;
 
 private:
     void Grant() override { GetPart(); }
