@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "content/levels/piece.h"
@@ -57,6 +58,11 @@ void GameTest::Close() {
     game.reset();
     store.reset();
     remoteConfig.reset();
+}
+
+void GameTest::StartAfresh() {
+    Close();
+    std::filesystem::remove_all(folder.Path());
 }
 
 Ref<Object> GameTest::Place(const std::string& text) {

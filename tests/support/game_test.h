@@ -24,6 +24,8 @@ protected:
     // Runs until the scene that is being loaded and its level stand.
     void WaitForLevel();
     void Close();
+    // Closes the game and wipes its save: the next launch is a new player's.
+    void StartAfresh();
 
     // The press on the start screen.
     void StartLevel() { Tap(Vec2{540, 900}); }

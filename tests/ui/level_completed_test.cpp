@@ -86,8 +86,18 @@ protected:
 };
 
 TEST(MultiplierDialTest, PlacesMeetAtSevenAndTwentyOneDegrees) {
-    for (const auto& [angle, place] : {std::pair{35.f, 0}, {21, 0}, {20.9f, 1}, {7, 1}, {6.9f, 2}, {0, 2},
-                                       {360, 2}, {353, 2}, {352.9f, 3}, {339, 3}, {338.9f, 4}, {325, 4}}) {
+    for (const auto& [angle, place] : {std::pair{35.f, 0},
+                                       {21, 0},
+                                       {20.9f, 1},
+                                       {7, 1},
+                                       {6.9f, 2},
+                                       {0, 2},
+                                       {360, 2},
+                                       {353, 2},
+                                       {352.9f, 3},
+                                       {339, 3},
+                                       {338.9f, 4},
+                                       {325, 4}}) {
         EXPECT_EQ(LevelCompletedPanel::PlaceAt(angle), place) << angle;
     }
 }

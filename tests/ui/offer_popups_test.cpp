@@ -92,10 +92,18 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(
     , OfferTest,
-    testing::Values(
-        Offer{"glove_popup", "Level Completed Screen", 9, {RewardCategory::Cosmetic, PlacementSource::Other, "GloveReward"}},
-        Offer{"skill_gate_start_level_popup", "Start Screen", 9, {RewardCategory::Upgrade, PlacementSource::Other, "SkillGateStartLevel"}},
-        Offer{"additional_gun_parts_popup", "Merge Screen", 10, {RewardCategory::Booster, PlacementSource::Other, "AdditionalGunPart1"}}),
+    testing::Values(Offer{"glove_popup",
+                          "Level Completed Screen",
+                          9,
+                          {RewardCategory::Cosmetic, PlacementSource::Other, "GloveReward"}},
+                    Offer{"skill_gate_start_level_popup",
+                          "Start Screen",
+                          9,
+                          {RewardCategory::Upgrade, PlacementSource::Other, "SkillGateStartLevel"}},
+                    Offer{"additional_gun_parts_popup",
+                          "Merge Screen",
+                          10,
+                          {RewardCategory::Booster, PlacementSource::Other, "AdditionalGunPart1"}}),
     testing::PrintToStringParamName());
 
 TEST_P(OfferTest, AVideoGrantsUnlessItIsSkipped) {
@@ -255,9 +263,9 @@ TEST_F(PopupTest, TheGloveOfferShowsTheFlaggedStats) {
         std::string flags;
         std::vector<std::pair<int, float>> rowsAndHeights;
     };
-    for (const Case& c : {Case{"true,true,true", {{0, 20}, {1, -65}, {2, -150}}},
-                          Case{"true,false,true", {{0, -20}, {2, -120}}}, Case{"false", {}},
-                          Case{"true", {{0, -80}}}}) {
+    for (const Case& c :
+         {Case{"true,true,true", {{0, 20}, {1, -65}, {2, -150}}},
+          Case{"true,false,true", {{0, -20}, {2, -120}}}, Case{"false", {}}, Case{"true", {{0, -80}}}}) {
         SCOPED_TRACE(c.flags);
         config["glove_popup_shown_stats"] = '"' + c.flags + '"';
         StartAfresh();
@@ -279,7 +287,8 @@ TEST_F(PopupTest, ThePlainPopupStartsOverEachTimeItIsShown) {
     Launch();
     const Ref<Object> object = Object::Instantiate([](Object& root) {
         root.SetActive(false);
-        root.Add<TweenAnimation>([](Component& animation) { return animation.Animate().Scale(2).Over(1); }, false);
+        root.Add<TweenAnimation>([](Component& animation) { return animation.Animate().Scale(2).Over(1); },
+                                 false);
         root.Add<Popup>().NoThanksButton = root.AddChild("No Thanks").Add<Button>();
     });
     Popup& popup = *object->Get<Popup>();

@@ -1,5 +1,6 @@
 #include "content/screens/level_completed_screen.h"
 
+#include "content/gates/gate_kit.h"
 #include "content/scenes/game_scene.h"
 #include "content/screens/multiplier_dial.h"
 #include "content/screens/ui_kit.h"
@@ -8,7 +9,6 @@
 #include "ui/counters/skip_ads_counter_controller.h"
 #include "ui/level_completed/fill_area_controller.h"
 #include "ui/level_completed/level_completed_panel.h"
-#include "content/gates/gate_kit.h"
 
 using namespace Ui;
 

@@ -3,9 +3,9 @@
 #include "core/data/player_data.h"
 #include "core/panels/panel_manager.h"
 #include "core/remote_variables.h"
+#include "engine/widgets/text.h"
 #include "services/event_controller.h"
 #include "workshop/merge/merge_panel_controller.h"
-#include "engine/widgets/text.h"
 
 AdditionalGunPartsPopup::AdditionalGunPartsPopup()
     : OfferPopup({POPUP_TYPE, RewardCategory::Booster, AdController::RewardTypes::AdditionalGunPart1,
@@ -15,7 +15,8 @@ AdditionalGunPartsPopup::AdditionalGunPartsPopup()
 
 void AdditionalGunPartsPopup::Show() {
     OfferPopup::Show();
-    amountText->text = "+" + std::to_string(MergePanelController::CalculateAdditionalGunPartAmount()) + " of every part";
+    amountText->text =
+        "+" + std::to_string(MergePanelController::CalculateAdditionalGunPartAmount()) + " of every part";
 }
 
 void AdditionalGunPartsPopup::GetPart() {
