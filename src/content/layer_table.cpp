@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
 
 void SetUpLayers() {
     using namespace Layers;
@@ -12,4 +13,5 @@ void SetUpLayers() {
     Physics::LetLayersMeet(HOLDER, MaskOf(HOLDER));
     Physics::LetLayersMeet(BAG, MaskOf(BAG));
     Physics::SweepLayer(PROJECTILE);
+    Physics2D::KeepLayersApart(DEBRIS, MaskOf(BAG_PLACEMENT_AREA));
 }

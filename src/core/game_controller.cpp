@@ -11,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
 #include "engine/widgets/text.h"
+#include "plinko/plinko_end_box_controller.h"
+#include "plinko/plinko_side_band_controller.h"
 #include "runner/player_controller.h"
 #include "services/audio_manager.h"
 #include "services/event_controller.h"
@@ -73,9 +75,9 @@ void GameController::ClearLevelEarnings() {
 
 void GameController::BringLevelEndCloser() {
     playerController->SetPlayerStartPosition(TUTORIAL_START_PERCENT);
-    //@plinko plinkoSection->SetLocalPosition(TUTORIAL_PLINKO_SECTION);
-    //@plinko plinkoRoad->SetLocalPosition(TUTORIAL_PLINKO_ROAD);
-    //@plinko plinkoSideBand->SetLocalPosition(TUTORIAL_PLINKO_SIDE_BAND);
+    plinkoSection->SetLocalPosition(TUTORIAL_PLINKO_SECTION);
+    plinkoRoad->SetLocalPosition(TUTORIAL_PLINKO_ROAD);
+    plinkoSideBand->SetLocalPosition(TUTORIAL_PLINKO_SIDE_BAND);
 }
 
 void GameController::GunPartCollected(GateGunPartType type, int count, Ref<Object> part,
@@ -107,8 +109,8 @@ void GameController::StartShootingPhase() {
     OnStartShootingPhase.Raise();
 }
 
-void GameController::MiniBallCollected([[maybe_unused]] Ref<Object> ball) {
-    //@plinko plinkoSideBand->Get<PlinkoSideBandController>()->MiniBallCollected(ball);
+void GameController::MiniBallCollected(Ref<Object> ball) {
+    plinkoSideBand->Get<PlinkoSideBandController>()->MiniBallCollected(ball);
 }
 
 void GameController::UnloadCurrentLevel() {
@@ -119,7 +121,7 @@ void GameController::UnloadCurrentLevel() {
 }
 
 void GameController::StartLevelEnd() {
-    //@plinko plinkoEndBoxController->LevelEndTrigered();
+    plinkoEndBoxController->LevelEndTrigered();
 }
 
 void GameController::SetHighScoreZPosition(float position) {

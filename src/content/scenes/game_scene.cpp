@@ -4,6 +4,8 @@
 #include "content/gates/gun_side_band.h"
 #include "content/merge/merge_screen.h"
 #include "content/merge/merge_zone.h"
+#include "content/plinko/plinko.h"
+#include "content/plinko/plinko_screen.h"
 #include "content/runner/runner.h"
 #include "content/screens/level_completed_screen.h"
 #include "content/screens/menu_screens.h"
@@ -58,14 +60,14 @@ void BuildGameScene(Object& root) {
 
     AddMergeZone(scene);
 
-    //@plinko AddPlinko(scene);
+    AddPlinko(scene);
 
     // The screens, from the bottom up.
     AddPlayScreens(scene);
 
     AddMergeScreen(scene);
 
-    //@plinko AddPlinkoScreen(scene);
+    AddPlinkoScreen(scene);
 
     AddLevelCompletedScreen(scene);
     AddOfferPopups(scene);

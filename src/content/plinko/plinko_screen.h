@@ -1,0 +1,5 @@
+#pragma once
+
+struct GameScene;
+
+void AddPlinkoScreen(GameScene& scene);
