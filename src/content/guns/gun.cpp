@@ -4,6 +4,7 @@
 #include "content/guns/muzzle.h"
 #include "content/guns/shot_effects.h"
 #include "content/kit/parts.h"
+#include "content/runner/gloves.h"
 #include "runner/guns/gun_controller.h"
 #include "runner/guns/model_list.h"
 #include "runner/guns/shooter.h"
@@ -28,12 +29,12 @@ void AddMuzzles(GunController& controller, Object& mouth) {
 }
 
 // Returns the hand's glove.
-ModelList& AddHand(Object& gun) {
-    Object& hand = gun.AddChild("Hand", GUN_GRIP);
+ModelList& AddHand(Object& gun, Side side) {
+    Object& hand = gun.AddChild(side == Side::Left ? "Left Hand" : "Right Hand", GUN_GRIP);
     hand.SetActive(false);
     MeshRenderer& glove = AddModel(hand, "Glove", nullptr);
-    //@guns the glove's mesh
-    return glove.GetObject().Add<ModelList>([](int) {});
+    return glove.GetObject().Add<ModelList>(
+        [&glove, side](int index) { glove.mesh = GloveMesh(index, side); });
 }
 
 } // namespace
@@ -50,8 +51,8 @@ void BuildGun(Object& gun) {
     controller.GunBarrels = AddPart(gun, "Barrel", MergeItemType::Barrel,
                                     [&mouth](int level) { mouth.SetLocalPosition(GunMuzzle(level)); });
 
-    controller.LeftHandSkins = AddHand(gun);
-    controller.RightHandSkins = AddHand(gun);
+    controller.LeftHandSkins = AddHand(gun, Side::Left);
+    controller.RightHandSkins = AddHand(gun, Side::Right);
     controller.LeftHand = controller.LeftHandSkins->GetObject().Parent();
     controller.RightHand = controller.RightHandSkins->GetObject().Parent();
 }

@@ -1,5 +1,6 @@
 #include "content/runner/runner.h"
 
+#include "content/guns/gun.h"
 #include "content/kit/parts.h"
 #include "content/runner/gloves.h"
 #include "content/runner/screwdriver_models.h"
@@ -141,6 +142,7 @@ void AddRunner(GameScene& scene) {
     player.follower = follower;
     player.rightHandScrewDriversController = AddHand(runner, Side::Right);
     player.leftHandScrewDriversController = AddHand(runner, Side::Left);
+    player.gunTemplate = BuildGun;
     player.GunParent = runner.AddChild("Guns", GUN_ROW_POSITION);
     runner.Add<WallStopRule>().player = player;
 

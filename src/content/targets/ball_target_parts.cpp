@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BALLS_PER_RING = BallTargetController::BALLS_PER_STEP;
 constexpr int DEFAULT_BALLS = 24;
-constexpr float LOOSE_BALL_RADIUS = 0.23f, BALL_DRAW_DISTANCE = 85;
+constexpr float LOOSE_BALL_RADIUS = 0.23f, BALL_DRAW_DISTANCE = 75;
 // As tall as the top of a grenade's arc, however few balls it holds.
 constexpr Vec3 TRIGGER_SIZE{2.1f, 4.6f, 2};
 constexpr float FOOTPRINT_SIZE = 2.6f;

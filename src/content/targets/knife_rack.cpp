@@ -21,7 +21,7 @@ constexpr float COLLAR_HEIGHT = 0.4f, FIRST_RING_HEIGHT = 1.6f;
 constexpr float KNIFE_LEAN = 23, KNIFE_ROOT_RADIUS = 0.6f;
 constexpr float SHAKE_SECONDS = 0.3f, SHAKE_DEGREES = 6, SHAKE_SWINGS = 3;
 
-constexpr Color HANDLE = Color::Hex(0xE8384F), BLADE = Color::Hex(0x66799C);
+constexpr Color HANDLE = Color::Hex(0xE8384F), BLADE = Color::Hex(0x8CA2CC);
 constexpr Color RING_COLORS[BallTargetController::STEP_COUNT] = {
     Color::Hex(0x2D9CFF), Color::Hex(0x2ED47A), Color::Hex(0xFFD93B), Color::Hex(0xFF8A2B),
     Color::Hex(0xFF4D5E), Color::Hex(0xFF6FC8), Color::Hex(0xA66BFF), Color::Hex(0x27D6E0)};
