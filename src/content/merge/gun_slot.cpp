@@ -118,7 +118,7 @@ void AddDressing(Object& object, GunSlotController& slot) {
                        .drag = 5,
                        .fades = false};
     const Burst flash{
-        .sprite = Sprite::Glow(), .count = 1, .life = {0.2f}, .speed = {0}, .size = {1.2f}, .endSize = 2.2f};
+        .sprite = Sprite::Glow(), .count = 1, .life = {0.14f}, .speed = {0}, .size = {0.8f}, .endSize = 2.2f};
     dressing.sparks = object.AddChild("Sparks").Add<ParticleSystem>(std::vector{sparks, flash});
     dressing.sparks->followsObject = true;
 }

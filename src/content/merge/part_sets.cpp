@@ -55,12 +55,14 @@ Object& AddPartSet(Object& parent, const std::string& kind, MergeItemType type,
 }
 
 Shape LoosePartShape(MergeItemType type, int level) {
-    // A body is the one part that would not fit a cell.
-    return Lying(GunPartShape(type, level), type == MergeItemType::Body ? LOOSE_SCALE * 0.75f : LOOSE_SCALE);
+    const Shape part = GunPartShape(type, level);
+    if (type != MergeItemType::Body) return Lying(part, LOOSE_SCALE);
+    // With its grip and stock, a body would hang out of its cell.
+    return Lying(part.At({0, 0.2f, 0.25f}), LOOSE_SCALE * 0.75f);
 }
 
 Object& AddLoosePartSet(Object& item, MergeItemType type) {
-    constexpr float LIFT = 0.45f;
+    constexpr float LIFT = 0.3f;
     return AddPartSet(item, "Loose Part", type, LoosePartShape, LOOSE_LABEL).SetLocalPosition(UP * LIFT);
 }
 
