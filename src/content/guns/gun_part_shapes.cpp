@@ -299,7 +299,8 @@ Shape Mag(int level, const GunPaint& p) {
     switch (level) {
         case 0:
             return {SoftBlock({0, 0.08f}, {0.28f, 0.42f}, 0.24f, p.main),
-                    Block({0, -0.12f}, {0.34f, 0.09f}, 0.28f, p.trim), Block({0, 0.14f}, {0.15f, 0.06f}, 0.26f, p.glow).Repeated(2, {0, -0.11f, 0})};
+                    Block({0, -0.12f}, {0.34f, 0.09f}, 0.28f, p.trim),
+                    Block({0, 0.14f}, {0.15f, 0.06f}, 0.26f, p.glow).Repeated(2, {0, -0.11f, 0})};
         case 1:
             return {SoftBlock({0, 0.02f}, {0.3f, 0.54f}, 0.24f, p.main),
                     Block({0, -0.24f}, {0.38f, 0.1f}, 0.29f, p.trim),
