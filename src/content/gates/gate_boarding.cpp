@@ -75,7 +75,7 @@ void AddCrates(LayerGateController& gate, float side) {
 
 void AddBalloons(LayerGateController& gate, float side) {
     Object& layer = gate.layerModel->AddChild("Balloon Layer", {side * POST_X, 1.9f, -0.24f});
-    Object& holder = AddLayer(gate, layer, {}).SetLocalEuler({-35, 0, -7});
+    Object& holder = AddLayer(gate, layer, {}).SetLocalEuler({-24, 0, -7});
     holder.Add<TweenAnimation>([](Component& sway) {
         return sway.Animate()
             .RotateBy({0, 0, 14})

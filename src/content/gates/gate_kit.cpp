@@ -12,7 +12,7 @@ using namespace Shapes;
 
 namespace {
 
-constexpr float POST_WIDTH = 0.42f, HEADER_HEIGHT = 1.15f, HEADER_DEPTH = 0.6f;
+constexpr float POST_WIDTH = 0.48f, HEADER_HEIGHT = 1.15f, HEADER_DEPTH = 0.6f;
 constexpr float OPENING_HEIGHT = GATE_HEIGHT - HEADER_HEIGHT, HEADER_Y = GATE_HEIGHT - HEADER_HEIGHT / 2;
 constexpr float TRIGGER_DEPTH = 0.6f;
 
@@ -35,14 +35,14 @@ Shape FrameShape(float width) {
 
 // White collars round the posts.
 Shape TrimShape(float width) {
-    const Shape collar = Lathe({{POST_WIDTH / 2, -0.16f}, {0.3f, 0}, {POST_WIDTH / 2, 0.16f}}, 6);
+    const Shape collar = Lathe({{POST_WIDTH / 2, -0.16f}, {0.34f, 0}, {POST_WIDTH / 2, 0.16f}}, 6);
     return collar.At({PostX(width), 0.6f, 0}).Repeated(2, {0, OPENING_HEIGHT - 1, 0}).WithMirrorX();
 }
 
 Shape PanelShape(float width) {
     return Quad({PostX(width) * 2, OPENING_HEIGHT})
         .At({0, OPENING_HEIGHT / 2, 0})
-        .Graded(Color::WHITE.WithAlpha(0.92f), Color::WHITE.WithAlpha(0.42f));
+        .Graded(Color::WHITE.WithAlpha(0.95f), Color::WHITE.WithAlpha(0.6f));
 }
 
 Shape IceShape(float width) {
@@ -51,7 +51,7 @@ Shape IceShape(float width) {
     const Shape shard = Cone(0.55f, 0, 1.7f, 4).Turned({-20, 0, -14}).At({width / 2 - 0.3f, 0.7f, -0.8f});
     const Shape icicles =
         Cone(0, 0.26f, 1.1f, 4).At({-1.2f, OPENING_HEIGHT - 0.3f, -0.85f}).Repeated(3, {1.2f, 0, 0});
-    return Shape{block.Painted(Color::WHITE.WithAlpha(0.7f)), shard.WithMirrorX(), icicles}.Faceted();
+    return Shape{block.Graded(Color::Hex(0x4FC4FF), Color::Hex(0xA5E6FF, 0.9f)), shard.WithMirrorX(), icicles}.Faceted();
 }
 
 Mesh MeshOfWidth(const char* name, Shape (*shape)(float), float width) {
@@ -66,7 +66,7 @@ Shape PlateRim() {
 }
 
 Template TakenBurst() {
-    std::vector<Burst> bursts = Confetti(26);
+    std::vector<Burst> bursts = Confetti(44);
     bursts.push_back({.sprite = Sprite::Glow(),
                       .count = 1,
                       .life = {0.22f},
@@ -114,7 +114,9 @@ Image& AddMeter(Object& parent, Vec2 size, Vec3 position, Color color) {
     constexpr float BORDER = 0.07f;
     Object& meter =
         AddWorldImage(parent, Sprite::RoundedBox(size.y / 2), size, position, Palette::INK).GetObject();
-    Image& fill = AddWorldImage(meter, Sprite::RoundedBox(size.y / 2 - BORDER), size - 2 * BORDER, {}, color);
+    const Sprite bar = Sprite::RoundedBox(size.y / 2 - BORDER);
+AddWorldImage(meter, bar, size - 2 * BORDER, {}, Palette::INK.Lighter(0.28f));
+Image& fill = AddWorldImage(meter, bar, size - 2 * BORDER, {}, color);
     fill.fillAmount = 0;
     return fill;
 }
@@ -145,7 +147,7 @@ std::vector<Burst> Confetti(int count) {
              .count = count,
              .life = {0.7f, 1.1f},
              .speed = {7, 15},
-             .size = {0.2f, 0.36f},
+             .size = {0.16f, 0.3f},
              .direction = {0, 1, 0.35f},
              .spread = 50,
              .radius = 1.2f,

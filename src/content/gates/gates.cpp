@@ -46,13 +46,21 @@ struct Skill {
 void AddStickmen(GateController& gate, Stickman stickman) {
     if (stickman == Stickman::None) return;
     gate.gateStickman = stickman;
-    // A little to the side, so that the value can still be read.
+    // A little to the side, so that the icon can still be seen.
     gate.HittingStickmanSpawnPoint =
         gate.GetObject().AddChild("Hitter's Place", {1.1f, 0, -STICKMAN_DISTANCE});
     gate.PushingStickmanSpawnPoint =
         gate.GetObject().AddChild("Pusher's Place", {-1.1f, 0, -STICKMAN_DISTANCE});
     gate.HittingStickman = BuildHitterStickman;
     gate.PushingStickman = BuildPusherStickman;
+}
+
+// A stickman hides the lower half of the panel, so his gate has its value on top.
+void AddStatFace(GateController& gate, const StatGate& plan) {
+    const bool valueOnTop = plan.stickman != Stickman::None && plan.boarding.damage == 0;
+    const Vec3 iconPlace{0, valueOnTop ? 0.95f : 3.1f, GATE_FACE_Z}, valuePlace{0, valueOnTop ? 2.9f : 1.35f, GATE_FACE_Z};
+    AddWorldImage(*gate.GateModel, Sprite::Icon(plan.stat.icon), Vec2{1.6f}, iconPlace);
+    gate.GateValueText = AddWorldText(*gate.GateModel, "", 2.5f, valuePlace, GATE_WIDTH - 1.25f);
 }
 
 void BuildStatGate(Object& object, const StatGate& plan) {
@@ -68,8 +76,7 @@ void BuildStatGate(Object& object, const StatGate& plan) {
 
     AddGateTrigger(gate, Tags::GATE);
     gate.GateLabelText = AddGateFrame(gate, Palette::GOOD);
-    AddWorldImage(*gate.GateModel, Sprite::Icon(plan.stat.icon), Vec2{1.55f}, {0, 3.15f, GATE_FACE_Z});
-    gate.GateValueText = AddWorldText(*gate.GateModel, "", 2.5f, {0, 1.45f, GATE_FACE_Z}, GATE_WIDTH - 1.2f);
+    AddStatFace(gate, plan);
     if (isLocked) plan.boarding.AddTo(*object.Get<LayerGateController>());
     plan.plate.AddTo(gate);
     AddStickmen(gate, plan.stickman);
@@ -77,8 +84,8 @@ void BuildStatGate(Object& object, const StatGate& plan) {
 
 Piece ReadStatGateAt(Fields& fields, float z) {
     const StatGate plan{
-        .stat = fields.Choice<Stat>("stat", {{"screw_power", {GateBuffType::ScrewPower, "gate_screw_power"}},
-                                             {"screw_rate", {GateBuffType::ScrewRate, "gate_screw_rate"}},
+        .stat = fields.Choice<Stat>("stat", {{"screw_power", {GateBuffType::ScrewPower, "upgrade_power"}},
+                                             {"screw_rate", {GateBuffType::ScrewRate, "upgrade_rate"}},
                                              {"range", {GateBuffType::Range, "gate_range"}},
                                              {"fire_rate", {GateBuffType::FireRate, "gate_fire_rate"}},
                                              {"fire_power", {GateBuffType::FirePower, "gate_fire_power"}}}),
@@ -103,24 +110,24 @@ Piece ReadStatGateAt(Fields& fields, float z) {
 // The stars stand in an arch over the header.
 Vec3 StarPlace(int index) {
     const auto fromMiddle = static_cast<float>(index - RunnerBuffGateController::STAR_COUNT / 2);
-    return {fromMiddle * 0.86f, GATE_HEIGHT + 0.85f - fromMiddle * fromMiddle * 0.08f, -0.1f};
+    return {fromMiddle * 0.82f, GATE_HEIGHT + 0.85f - fromMiddle * fromMiddle * 0.1f, -0.1f};
 }
 
 Shape StarRims() {
     Shape rims;
     for (int i = 0; i < RunnerBuffGateController::STAR_COUNT; ++i)
-        rims.Add(Prism(StarOutline(0.64f, 0.37f), 0.1f).At(StarPlace(i) + FORWARD * 0.08f));
+        rims.Add(Prism(StarOutline(0.56f, 0.34f), 0.1f).At(StarPlace(i) + FORWARD * 0.08f));
     return rims.Painted(Palette::INK);
 }
 
 void AddStars(RunnerBuffGateController& gate) {
     const Mesh star = SharedMesh("Gate Star", [] {
-        return Prism(StarOutline(0.47f, 0.26f), 0.04f).Graded(Color::Hex(0xFFB01F), Color::Hex(0xFFEB66));
+        return Prism(StarOutline(0.42f, 0.24f), 0.04f).Graded(Color::Hex(0xFFB01F), Color::Hex(0xFFEB66));
     });
     AddModel(*gate.GateModel, "Star Rims", SharedMesh("Gate Star Rims", StarRims), {}, Surface::Unlit);
     for (int i = 0; i < RunnerBuffGateController::STAR_COUNT; ++i) {
         gate.GateStars[i] = AddModel(*gate.GateModel, "Star", star, StarPlace(i), Surface::Unlit);
-        gate.GateStars[i]->emptyColor = Color::Hex(0x8F9AC7);
+        gate.GateStars[i]->emptyColor = Color::Hex(0xC5CDEB);
     }
     gate.ConfettiParticle =
         gate.GetObject().AddChild("Confetti", {0, GATE_HEIGHT, -0.6f}).Add<ParticleSystem>(Confetti(18));

@@ -21,11 +21,11 @@ constexpr Vec3 HINGE{0, TRAY.y - 0.1f, TRAY.z / 2 - 0.1f}, LID_LEAN{22, 0, 0};
 constexpr float LINING_Z = -LID.z / 2 - 0.02f;
 
 // The gun lies on its side, barrel to the left, so that its own -x is up.
-constexpr Vec3 GUN_POSITION{0.5f, FOAM_Y + 0.32f, 0.75f}, GUN_ANGLES{0, -90, -90};
-constexpr float GUN_SCALE = 1.45f;
+constexpr Vec3 GUN_POSITION{0.45f, FOAM_Y + 0.4f, 0.6f}, GUN_ANGLES{0, -90, -90};
+constexpr float GUN_SCALE = 1.7f;
 // A part's jump is measured from its mount. These spread the parts along the front of the tray.
 constexpr Vec3 MOUNTS[GunBodyController::PART_COUNT] = {
-    {0, -0.6f, -0.1f}, {0, -0.75f, -0.65f}, {0, -0.95f, 0.5f}, {0, -0.85f, -0.25f}};
+    {0, -0.45f, -1.1f}, {0, -0.3f, -0.95f}, {0, -0.5f, 0.3f}, {0, -0.45f, 0.1f}};
 
 // The fittings are what tells the cases apart: those of the tray stand on the ground about its middle, and
 // those of the lid upright about the middle of its top edge.
@@ -132,7 +132,7 @@ Object& AddGunPart(Object& gun, MergeItemType type, Vec3 mountPosition) {
 
 Object& AddGunScrew(Object& gun, MergeItemType type) {
     const Mesh mesh = SharedMesh("Gun Screw", [] {
-        return BoltShape(Palette::MONEY).Scaled(0.15f).Turned({0, 90, 0});
+        return BoltShape(Palette::STEEL).Scaled(0.13f).Turned({0, 90, 0});
     });
     // Its head sits on the side of the part.
     const float side = GunPartMesh(type, 0)->boundsMin.x;
@@ -166,7 +166,7 @@ Color GunCaseColor(GunCase gunCase) {
 GunCaseController& AddGunCase(Object& parent, GunCase gunCase, Vec3 position) {
     const Mesh mesh = SharedMesh(fmt::format("Gun Case {}", static_cast<int>(gunCase)),
                                  [=] { return CaseShape(StyleOf(gunCase)); });
-    Object& object = AddModel(parent, "Case", mesh, position, Surface::Glossy).GetObject();
+    Object& object = AddModel(parent, "Case", mesh, position).GetObject();
     AddBlobShadow(object, Vec2{TRAY.x, TRAY.z} * 1.4f);
 
     // Wider than the tray, so that no part that tumbles is lost.

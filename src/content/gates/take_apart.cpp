@@ -18,7 +18,7 @@ constexpr Vec3 STAND_POSITION{0, 2.65f, -0.75f};
 // The shown part is as large as fits in this, seen from its side.
 constexpr Vec2 SHOWN_SIZE{2.5f, 1.8f};
 constexpr float SWAY_DEGREES = 28;
-constexpr float METER_Y = 0.95f, METER_WIDTH = 2.1f;
+constexpr float METER_Y = 0.95f, METER_WIDTH = 1.8f;
 
 // The case stands behind the area's trigger, so that it is sinking by the time the hands get there.
 constexpr float CASE_GAP = 0.2f;
@@ -41,7 +41,7 @@ Object& AddShownPart(Object& frame, GateGunPartType type) {
 
 void AddPartMeter(GunPartGateController& gate) {
     Object& frame = *gate.GateModel;
-    const Vec3 middle{0, METER_Y, GATE_FACE_Z}, toNumber = RIGHT * (METER_WIDTH / 2 + 0.27f);
+    const Vec3 middle{0, METER_Y, -0.4f}, toNumber = RIGHT * (METER_WIDTH / 2 + 0.3f);
     gate.fillArea = AddMeter(frame, {METER_WIDTH, 0.62f}, middle, Palette::MONEY);
     gate.currentLevelText = AddWorldText(frame, "", 0.95f, middle - toNumber, 0.6f);
     gate.nextLevelText = AddWorldText(frame, "", 0.95f, middle + toNumber, 0.6f);

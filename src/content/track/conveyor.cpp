@@ -14,7 +14,7 @@ constexpr float RAIL_WIDTH = 0.26f, RAIL_X = (CONVEYOR_WIDTH + RAIL_WIDTH) / 2;
 constexpr float ROLLER_RADIUS = 0.42f;
 
 Color BeltPattern(Vec2 point) {
-    constexpr Color RUBBER = Color::Hex(0x39426B), ARROW = Color::Hex(0x606CA3);
+    constexpr Color RUBBER = Color::Hex(0x4A5588), ARROW = Color::Hex(0x6C79B4);
     const float along = point.y + std::abs(point.x - 0.5f) * 0.45f;
     return RUBBER.Mixed(ARROW, glm::smoothstep(0.15f, 0.12f, std::abs(along - 0.55f)));
 }
