@@ -1,15 +1,15 @@
 #include <fmt/core.h>
 
-#include "content/guns/muzzle.h"
-#include "content/palette.h"
 #include "content/gates/gate_boarding.h"
 #include "content/gates/gate_kit.h"
-#include "runner/gates/normal_gate_controller.h"
+#include "content/guns/muzzle.h"
+#include "content/palette.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "runner/gates/layer_gate_controller.h"
+#include "runner/gates/normal_gate_controller.h"
 #include "runner/gates/runner_buff_gate_controller.h"
 #include "runner/guns/shooter.h"
 #include "runner/player_controller.h"
@@ -43,10 +43,11 @@ TEST_F(GatesTest, GrowsWithTheLevelAndShowsWhatItGives) {
         Color color;
     };
     LaunchAtLevel(9);
-    for (const Case& c : {Case{R"("value": 3, "grows": true)", "+9", Palette::GOOD},
-                          Case{R"("value": -2, "grows": true, "growth_factor": 0.5)", "-4", Palette::BAD},
-                          Case{R"("value": 3, "grows": true, "growth_levels": 0)", "+3", Palette::GOOD},
-                          Case{R"("value": 0)", "0", Palette::GOOD}, Case{R"("value": -0.5)", "-0.5", Palette::BAD}}) {
+    for (const Case& c :
+         {Case{R"("value": 3, "grows": true)", "+9", Palette::GOOD},
+          Case{R"("value": -2, "grows": true, "growth_factor": 0.5)", "-4", Palette::BAD},
+          Case{R"("value": 3, "grows": true, "growth_levels": 0)", "+3", Palette::GOOD},
+          Case{R"("value": 0)", "0", Palette::GOOD}, Case{R"("value": -0.5)", "-0.5", Palette::BAD}}) {
         SCOPED_TRACE(c.fields);
         const auto gate = PlaceGate(R"("stat": "fire_rate", )" + std::string{c.fields});
         EXPECT_EQ(gate->GateValueText->text, c.text);
@@ -141,7 +142,8 @@ TEST_F(GatesTest, APlateIsHiddenInTheShootingHalf) {
     LaunchAtLevel(2);
     for (const float z : {159.9f, 160.f}) {
         const Ref<Object> gate = Object::Instantiate(BuildPlatedGate, {.position = Vec3{0, 0, z}});
-        for (const char* part : {"Plate", "Plate Rim", "Screws"}) EXPECT_EQ(gate->Find(part)->IsLive(), z < 160) << z;
+        for (const char* part : {"Plate", "Plate Rim", "Screws"})
+            EXPECT_EQ(gate->Find(part)->IsLive(), z < 160) << z;
     }
 }
 

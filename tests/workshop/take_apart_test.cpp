@@ -46,9 +46,10 @@ TEST_F(TakeApartTest, DamageFillsLevelsByTheirNeeds) {
         size_t parts;
         float fill;
     };
-    for (const Case& c : {Case{"3,5,5", {4}, 1, 0.2f}, Case{"3,5,5", {20}, 4, 0.4f}, Case{"1,2", {8}, 3, 0.5f},
-                          Case{"3,5,5", std::vector<float>(10, 0.3f), 1, 0}, Case{"7,7", std::vector<float>(7, 1), 1, 0},
-                          Case{"0,-2", {3.5f}, 3, 0.5f}, Case{"4,2", {8}, 4, 0}}) {
+    for (const Case& c :
+         {Case{"3,5,5", {4}, 1, 0.2f}, Case{"3,5,5", {20}, 4, 0.4f}, Case{"1,2", {8}, 3, 0.5f},
+          Case{"3,5,5", std::vector<float>(10, 0.3f), 1, 0}, Case{"7,7", std::vector<float>(7, 1), 1, 0},
+          Case{"0,-2", {3.5f}, 3, 0.5f}, Case{"4,2", {8}, 4, 0}}) {
         SCOPED_TRACE(fmt::format("needs {}, hits of {}", c.needs, c.hits[0]));
         config[PART_NEEDS] = fmt::format(R"("{}")", c.needs);
         const auto gate = LaunchWithPartGate();
@@ -117,7 +118,8 @@ TEST_F(TakeApartTest, APartRidesTheBandIntoTheBoxAndTheLidFlaps) {
 
 TEST_F(TakeApartTest, AnAreaTakesItsGunApartInOrderAndThePartsWaitInTheCase) {
     const auto area = LaunchWithArea("[1, 2]");
-    for (const auto& [label, need] : {std::pair{"MAGAZINE", 1.f}, {"BARREL", 2}, {"SCOPE", 5}, {"BODY", 6}, {"MAGAZINE", 7}}) {
+    for (const auto& [label, need] :
+         {std::pair{"MAGAZINE", 1.f}, {"BARREL", 2}, {"SCOPE", 5}, {"BODY", 6}, {"MAGAZINE", 7}}) {
         Hit(*area, need - 0.5f);
         EXPECT_EQ(area->GateLabelText->text, label);
         Hit(*area, 0.5f);

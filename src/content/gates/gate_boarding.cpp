@@ -21,7 +21,7 @@ struct Plank {
 };
 
 // They leave a gap for the hidden value.
-constexpr Plank PLANKS[] = {{3.5f, 7, -1.55f}, {2.8f, -6, 1.55f}, {0.45f, 4, 0}};
+constexpr Plank PLANKS[] = {{3.95f, -3, 0}, {1.45f, 7, 0.8f}, {0.65f, -6, -0.6f}};
 
 Shape PlankShape() {
     const Shape board =
@@ -67,14 +67,14 @@ void AddPlank(LayerGateController& gate, const Plank& plank) {
 
 void AddCrates(LayerGateController& gate, float side) {
     Object& layer = gate.layerModel->AddChild("Crate Layer", {side * POST_X, 0, 0});
-    Object& holder = AddLayer(gate, layer, {0, 1.9f, -0.24f});
+    Object& holder = AddLayer(gate, layer, {0, 2.6f, -0.26f});
     AddLooseThing(holder, "Crate", SharedMesh("Gate Crate", CrateShape), {side * -0.2f, 0.45f, -1.05f},
                   {-180, side * 90, 0})
         .SetLocalEuler({0, side * 16, 0});
 }
 
 void AddBalloons(LayerGateController& gate, float side) {
-    Object& layer = gate.layerModel->AddChild("Balloon Layer", {side * POST_X, 1.9f, -0.24f});
+    Object& layer = gate.layerModel->AddChild("Balloon Layer", {side * POST_X, 0.5f, -0.55f});
     Object& holder = AddLayer(gate, layer, {}).SetLocalEuler({-24, 0, -7});
     holder.Add<TweenAnimation>([](Component& sway) {
         return sway.Animate()
@@ -87,7 +87,7 @@ void AddBalloons(LayerGateController& gate, float side) {
         MeshRenderer& balloon =
             AddModel(holder, "Balloon", SharedMesh("Gate Balloon", BalloonShape), {}, Surface::Glossy);
         balloon.color = lean == side ? Palette::BAD : (side < 0 ? Palette::MONEY : Palette::VIDEO);
-        balloon.GetObject().SetLocalEuler({0, 0, lean * 14 + side * 10}).tag = Tags::BALLOON;
+        balloon.GetObject().SetLocalEuler({0, 0, lean * 14 + side * 8}).tag = Tags::BALLOON;
     }
 }
 

@@ -48,10 +48,13 @@ Shape PanelShape(float width) {
 Shape IceShape(float width) {
     const Shape block =
         RoundedBox({width + 0.3f, GATE_HEIGHT + 0.4f, 1.5f}, 0.4f).At({0, GATE_HEIGHT / 2, 0});
+    const Shape glints = Shape{Quad({0.3f, 1.7f}), Quad({0.12f, 1.1f}).At({0.35f, 0, 0})}
+                             .Turned({0, 0, -35})
+                             .At({0.9f - width / 2, 1.9f, -0.77f});
     const Shape shard = Cone(0.55f, 0, 1.7f, 4).Turned({-20, 0, -14}).At({width / 2 - 0.3f, 0.7f, -0.8f});
     const Shape icicles =
         Cone(0, 0.26f, 1.1f, 4).At({-1.2f, OPENING_HEIGHT - 0.3f, -0.85f}).Repeated(3, {1.2f, 0, 0});
-    return Shape{block.Graded(Color::Hex(0x4FC4FF), Color::Hex(0xA5E6FF, 0.9f)), shard.WithMirrorX(), icicles}.Faceted();
+    return Shape{block.Graded(Color::Hex(0x14BEFF, 0.95f), Color::Hex(0xB5F4FF, 0.6f)), shard.WithMirrorX(), icicles, glints};
 }
 
 Mesh MeshOfWidth(const char* name, Shape (*shape)(float), float width) {
@@ -104,7 +107,7 @@ Text& AddGateFrame(GateController& gate, Color color, float width) {
     gate.GradientMeshRenderer =
         AddModel(model, "Panel", MeshOfWidth("Panel", PanelShape, width), {}, Surface::Unlit);
     gate.GradientMeshRenderer->transparent = true;
-    gate.GateIceModel = AddModel(model, "Ice", MeshOfWidth("Ice", IceShape, width), {}, Surface::Glossy);
+    gate.GateIceModel = AddModel(model, "Ice", MeshOfWidth("Ice", IceShape, width), {}, Surface::Unlit);
     gate.GateIceModel->transparent = true;
 
     return AddWorldText(model, "", 0.85f, {0, HEADER_Y, -HEADER_DEPTH / 2 - 0.02f}, width - 0.45f);
@@ -115,8 +118,8 @@ Image& AddMeter(Object& parent, Vec2 size, Vec3 position, Color color) {
     Object& meter =
         AddWorldImage(parent, Sprite::RoundedBox(size.y / 2), size, position, Palette::INK).GetObject();
     const Sprite bar = Sprite::RoundedBox(size.y / 2 - BORDER);
-AddWorldImage(meter, bar, size - 2 * BORDER, {}, Palette::INK.Lighter(0.28f));
-Image& fill = AddWorldImage(meter, bar, size - 2 * BORDER, {}, color);
+    AddWorldImage(meter, bar, size - 2 * BORDER, {}, Palette::INK.Lighter(0.28f));
+    Image& fill = AddWorldImage(meter, bar, size - 2 * BORDER, {}, color);
     fill.fillAmount = 0;
     return fill;
 }

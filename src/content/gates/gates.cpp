@@ -10,6 +10,7 @@
 #include "runner/gates/layer_gate_controller.h"
 #include "runner/gates/normal_gate_controller.h"
 #include "runner/gates/runner_buff_gate_controller.h"
+#include "runner/movement.h"
 
 using namespace Shapes;
 
@@ -55,14 +56,6 @@ void AddStickmen(GateController& gate, Stickman stickman) {
     gate.PushingStickman = BuildPusherStickman;
 }
 
-// A stickman hides the lower half of the panel, so his gate has its value on top.
-void AddStatFace(GateController& gate, const StatGate& plan) {
-    const bool valueOnTop = plan.stickman != Stickman::None && plan.boarding.damage == 0;
-    const Vec3 iconPlace{0, valueOnTop ? 0.95f : 3.1f, GATE_FACE_Z}, valuePlace{0, valueOnTop ? 2.9f : 1.35f, GATE_FACE_Z};
-    AddWorldImage(*gate.GateModel, Sprite::Icon(plan.stat.icon), Vec2{1.6f}, iconPlace);
-    gate.GateValueText = AddWorldText(*gate.GateModel, "", 2.5f, valuePlace, GATE_WIDTH - 1.25f);
-}
-
 void BuildStatGate(Object& object, const StatGate& plan) {
     const bool isLocked = plan.boarding.damage > 0;
     GateController& gate = isLocked ? static_cast<GateController&>(object.Add<LayerGateController>())
@@ -76,7 +69,9 @@ void BuildStatGate(Object& object, const StatGate& plan) {
 
     AddGateTrigger(gate, Tags::GATE);
     gate.GateLabelText = AddGateFrame(gate, Palette::GOOD);
-    AddStatFace(gate, plan);
+    // The value goes on top, clear of the runner's hands and of a stickman.
+    gate.GateValueText = AddWorldText(*gate.GateModel, "", 2.5f, {0, 2.9f, GATE_FACE_Z}, GATE_WIDTH - 1.25f);
+    AddWorldImage(*gate.GateModel, Sprite::Icon(plan.stat.icon), Vec2{1.6f}, {0, 0.98f, GATE_FACE_Z});
     if (isLocked) plan.boarding.AddTo(*object.Get<LayerGateController>());
     plan.plate.AddTo(gate);
     AddStickmen(gate, plan.stickman);
@@ -104,7 +99,8 @@ Piece ReadStatGateAt(Fields& fields, float z) {
     if (plan.stickman != Stickman::None) footprint.min.y = std::min(footprint.min.y, -STICKMAN_DISTANCE - 1);
     return {.build = [plan](Object& object) { BuildStatGate(object, plan); },
             .footprint = footprint,
-            .half = plan.stickman == Stickman::None ? Piece::Half::Either : Piece::Half::Shooting};
+            .half = plan.stickman == Stickman::None ? Piece::Half::Either : Piece::Half::Shooting,
+            .clearsScrews = plan.movement == Movement::None};
 }
 
 // The stars stand in an arch over the header.
@@ -156,7 +152,8 @@ Piece ReadSkillGateAt(Fields& fields, float z) {
     const int movement = ReadMovement(fields);
     const ScrewPlate plate = ScrewPlate::Read(fields, z);
     return {.build = [=](Object& object) { BuildSkillGate(object, skill, movement, plate); },
-            .footprint = plate.Ground()};
+            .footprint = plate.Ground(),
+            .clearsScrews = movement == Movement::None};
 }
 
 void BuildDoubleHandGate(Object& object) {
@@ -206,9 +203,12 @@ Piece ReadGatePair(Fields& fields) {
         pair.Add<DoubleGateManager>();
         left.AddTo(pair);
         right.AddTo(pair);
+        // There is no slipping through between the two.
+        for (const Ref<Object> gate : pair.Children()) gate->Get<BoxCollider>()->size.x = Track::HALF_WIDTH;
     };
     return {.build = build,
             .footprint = {glm::min(left.OnRoad().min, right.OnRoad().min),
                           glm::max(left.OnRoad().max, right.OnRoad().max)},
-            .half = left.half == Piece::Half::Either ? right.half : left.half};
+            .half = left.half == Piece::Half::Either ? right.half : left.half,
+            .clearsScrews = left.clearsScrews && right.clearsScrews};
 }

@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "core/tags.h"
 #include "engine/tween/tween_animation.h"
+#include "runner/movement.h"
 #include "workshop/take_apart/gun_case_controller.h"
 #include "workshop/take_apart/gun_part_gate_controller.h"
 #include "workshop/take_apart/gun_strova_area_controller.h"
@@ -20,7 +21,7 @@ constexpr Vec2 SHOWN_SIZE{2.5f, 1.8f};
 constexpr float SWAY_DEGREES = 28;
 constexpr float METER_Y = 0.95f, METER_WIDTH = 1.8f;
 
-// The case stands behind the area's trigger, so that it is sinking by the time the hands get there.
+// Between the plate and the case. The trigger is at the case's front, so it sinks before the hands get there.
 constexpr float CASE_GAP = 0.2f;
 
 Object& AddShownPart(Object& frame, GateGunPartType type) {
@@ -83,7 +84,8 @@ Piece ReadPartGate(Fields& fields) {
     const ScrewPlate plate = ScrewPlate::Read(fields, fields.Number("z"));
     return {.build = [=](Object& object) { BuildPartGate(object, type, movement, plate); },
             .footprint = plate.Ground(),
-            .half = Piece::Half::Screw};
+            .half = Piece::Half::Screw,
+            .clearsScrews = movement == Movement::None};
 }
 
 Piece ReadTakeApartArea(Fields& fields) {
