@@ -220,17 +220,26 @@ TEST_F(GatesTest, ALockedGateOutlastsItsPairAndMayBeTakenTheMomentItOpens) {
     RunFor(3);
 }
 
-TEST_F(GatesTest, ALockOfNothingIsOpenWithAFullBar) {
+// No level file can ask for these: seven nails, or a lock that needs no damage.
+void BuildSevenNailGate(Object& object, float lock) {
+    auto& gate = object.Add<LayerGateController>();
+    gate.GateLabelText = AddGateFrame(gate, Palette::GOOD);
+    gate.GateValueText = gate.GateLabelText;
+    for (int i = 0; i < 2; ++i) Boarding{.damage = lock}.AddTo(gate);
+    gate.nails.resize(7);
+}
+
+TEST_F(GatesTest, AnOpenLockHasAFullBarAndNoNailLeftByRounding) {
     LaunchAtLevel(2);
-    Ref<LayerGateController> gate;
-    Object::Instantiate([&](Object& object) {
-        gate = object.Add<LayerGateController>();
-        gate->GateLabelText = AddGateFrame(*gate, Palette::GOOD);
-        Boarding{}.AddTo(*gate);
-    });
-    RunFor(0.3f);
-    EXPECT_TRUE(gate->IsUnlocked());
-    EXPECT_EQ(gate->slider->fillAmount, 1);
+    for (const auto& [lock, nailsOut] : {std::pair{23.f, 7}, {0.f, 0}}) {
+        const auto gate = Object::Instantiate(std::bind(BuildSevenNailGate, std::placeholders::_1, lock))
+                              ->Get<LayerGateController>();
+        gate->TakeDamage(lock);
+        RunFor(0.3f);
+        EXPECT_TRUE(gate->IsUnlocked());
+        EXPECT_EQ(gate->slider->fillAmount, 1);
+        EXPECT_EQ(gate->RemovedNailCount(), nailsOut);
+    }
 }
 
 TEST_F(GatesTest, StartAmountPrefillsStars) {

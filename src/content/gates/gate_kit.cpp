@@ -54,7 +54,8 @@ Shape IceShape(float width) {
     const Shape shard = Cone(0.55f, 0, 1.7f, 4).Turned({-20, 0, -14}).At({width / 2 - 0.3f, 0.7f, -0.8f});
     const Shape icicles =
         Cone(0, 0.26f, 1.1f, 4).At({-1.2f, OPENING_HEIGHT - 0.3f, -0.85f}).Repeated(3, {1.2f, 0, 0});
-    return Shape{block.Graded(Color::Hex(0x14BEFF, 0.95f), Color::Hex(0xB5F4FF, 0.6f)), shard.WithMirrorX(), icicles, glints};
+    return Shape{block.Graded(Color::Hex(0x14BEFF, 0.95f), Color::Hex(0xB5F4FF, 0.6f)), shard.WithMirrorX(),
+                 icicles, glints};
 }
 
 Mesh MeshOfWidth(const char* name, Shape (*shape)(float), float width) {
@@ -149,9 +150,9 @@ std::vector<Burst> Confetti(int count) {
                         Color::WHITE},
              .count = count,
              .life = {0.7f, 1.1f},
-             .speed = {7, 15},
-             .size = {0.16f, 0.3f},
-             .direction = {0, 1, 0.35f},
+             .speed = {9, 20},
+             .size = {0.22f, 0.4f},
+             .direction = {0, 1, 0.6f},
              .spread = 50,
              .radius = 1.2f,
              .gravity = 10,

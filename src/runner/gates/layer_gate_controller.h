@@ -24,7 +24,6 @@ public:
     void TakeDamage(float damage) override;
     void DeactivateGate(bool shouldShowEffects) override;
 
-    float DamageToUnlock() const { return currentStepCount; }
     int RemovedNailCount() const { return removedNailCount; }
 
 private:

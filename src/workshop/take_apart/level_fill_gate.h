@@ -18,8 +18,6 @@ public:
     void Fill(float totalAmount, float time, const std::function<void(int)>& CompleteAction = {});
 
     int SliderLevel() const { return sliderLevel; }
-    // More damage would earn nothing.
-    bool IsAtLimit() const { return achievedLevelMax || sliderLevelMax; }
 
 protected:
     static constexpr float HIT_SECONDS = 0.2f;
