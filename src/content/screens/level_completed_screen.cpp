@@ -103,6 +103,8 @@ void AddLevelCompletedScreen(GameScene& scene) {
     PopIn(*panel.levelCompletedText);
     panel.claim3XObjects = AddClaimGroup(panel, area);
     panel.noThanksButton = AddNoThanksButton(area, {{0, -865}});
+    // The claim's captions take this colour too, and must stay readable on their greyed buttons.
+    panel.noThanksButton->disabledColor = Palette::STEEL;
     panel.noThanksText = CaptionOf(*panel.noThanksButton);
     AddTopBar(panel, area);
 

@@ -53,7 +53,7 @@ Object& AddStatRow(Object& rows, const std::string& label, const std::string& ic
 GlovePopup& AddGlovePopup(GameScene& scene) {
     auto& popup = scene.AddPanel<GlovePopup>("Glove Popup");
     const OfferCard card = AddOfferCard(popup, "NEW GLOVE!", Palette::ORANGE);
-    popup.itemImage = AddImage(card.picture, "Glove", {}, Vec2{450});
+    popup.itemImage = AddImage(card.picture, "Glove", {}, Vec2{490});
 
     // The popup lays its rows out about (75, -65).
     Object& rows = AddBox(card.details, "Stats", {}, {{-75, 65}});
