@@ -69,7 +69,7 @@ void BuildBlock(Object& object, BlockSize size) {
     AddModel(model, "Coins", SharedMesh(object.name + " coins", [size] { return CoinPiles(size); }))
         .drawDistance = 70;
     block.ModelParentObj = model;
-    block.healthText = AddWorldText(model, "", size.height * 0.75f,
+    block.healthText = AddWorldText(model, "", size.height * 0.88f,
                                     {0, size.height * 0.48f, -BLOCK_DEPTH / 2 - 0.03f}, size.width - 0.7f);
 }
 
@@ -95,19 +95,15 @@ Shape Podium() {
 
 void BuildPrize(Object& prize) {
     constexpr Vec3 STAND{0, 0, 2}, GUN = STAND + UP * 3.2f;
-    constexpr float TURN_SECONDS = 4;
+    constexpr float SWAY_SECONDS = 1.5f;
     prize.name = "Prize Gun";
     prize.tag = Tags::LEVEL_END_GUN;
     AddTrigger(prize, Layers::TRACK, {Track::WIDTH * 2, 8, 4}, {0, 3, 1});
     AddModel(prize, "Podium", SharedMesh("prize podium", Podium), STAND, Surface::Glossy);
-    AddWorldImage(prize, Sprite::Glow(), Vec2{8}, GUN + FORWARD * 2.f, Palette::MONEY);
+    AddWorldImage(prize, Sprite::Glow(), Vec2{8}, GUN + FORWARD * 2.f, Palette::TOKEN);
     Object& gun = AddModel(prize, "Gun", WholeGunMesh(GUN_PART_LEVELS - 1), GUN, Surface::Glossy).GetObject();
-    gun.SetLocalScale(2.2f).Add<TweenAnimation>([](Component& spin) {
-        return spin.Animate()
-            .RotateBy(UP * 360.f)
-            .Over(TURN_SECONDS)
-            .Eased(Ease::Linear)
-            .Looped(Tween::FOREVER, Loop::Restart);
+    gun.SetLocalScale(2.4f).SetLocalEuler({-15, -125, 0}).Add<TweenAnimation>([](Component& sway) {
+        return sway.Animate().RotateLocal({-15, -55, 0}).Over(SWAY_SECONDS).Eased(Ease::InOutSine).Looped(Tween::FOREVER, Loop::Yoyo);
     });
 }
 

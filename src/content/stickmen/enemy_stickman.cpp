@@ -15,7 +15,7 @@ using namespace Shapes;
 
 namespace {
 
-constexpr StickmanLook IDLER{"idler", Color::Hex(0xFF9A1F), Color::WHITE, 0.22f, Poses::OfIdler};
+constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, 0.22f, Poses::OfIdler};
 constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, 0.22f, Poses::OfShooter};
 
 constexpr Vec2 BODY{1.8f, 1};
@@ -53,7 +53,7 @@ void AddGun(StickmanController& stickman, const Figure& figure) {
 Shape IceShape() {
     const Shape shard = Cone(0.42f, 0, 1.5f, 4).At(UP * 0.6f).Turned({22, 0, 0}).At(FORWARD * 1.15f);
     const Shape block = Lathe({{1.1f, 0}, {1.45f, 2.7f}, {0.85f, 3.7f}, {0, 3.95f}}, 6);
-    return Shape{block, shard.Around(5)}.Faceted().Graded(Color::Hex(0x3FA9FF), Color::Hex(0xB8E6FF));
+    return Shape{block, shard.Around(5)}.Faceted().Graded(Color::Hex(0x4FB8FF), Color::Hex(0xF0FAFF));
 }
 
 void AddIceBlock(StickmanController& stickman) {

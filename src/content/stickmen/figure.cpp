@@ -13,6 +13,8 @@ namespace {
 
 constexpr float HEAD_RADIUS = 0.6f, ARM_SEGMENT = 0.45f, LEG_SEGMENT = 0.48f, SIZE = 1.1f;
 constexpr Vec3 HIPS{0, 1.08f, 0}, HIP_JOINT{0.19f, 0, 0}, SHOULDER{0.34f, 0.68f, 0}, HEAD{0, 1.35f, 0};
+// Degrees for each unit that it has flown.
+constexpr Vec3 HAT_TUMBLE{70, 0, -20};
 
 // Lays a flat shape that faces up onto the head, this many degrees to the side of his nose and above it.
 Shape OnFace(const Shape& feature, float side, float up, float lift = 0) {
@@ -145,7 +147,7 @@ struct Puppeteer {
         hips->SetLocalPosition(HIPS + pose.shift).SetLocalEuler(pose.turn);
         torso->SetLocalEuler(pose.torso);
         head->SetLocalEuler(pose.head);
-        hatPeg->SetLocalPosition(pose.hat);
+        hatPeg->SetLocalPosition(pose.hat).SetLocalEuler(HAT_TUMBLE * pose.hat.y);
         leftArm.Pose(pose.leftArm);
         rightArm.Pose(pose.rightArm);
         leftLeg.Pose(pose.leftLeg);

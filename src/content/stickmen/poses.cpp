@@ -189,7 +189,7 @@ StickmanPose Poses::Falling(float seconds) {
     const float flight = Ramp(seconds, 0, LANDING), rest = Ramp(seconds, LANDING, 0.9f);
     const float flail = Wave(seconds, 6) * (1 - rest), rebound = std::sin(rest * PI);
     const float hatFlight = Ramp(seconds, 0, 0.8f);
-    return {.shift = {0, 1.5f * std::sin(flight * PI) - LYING_HIP_DROP * flight, -1.1f * flight},
+    return {.shift = {0, 1.5f * std::sin(flight * PI) - LYING_HIP_DROP * flight, -0.25f * flight},
             .turn = {-90 * flight, 0, 0},
             .head = {25 * flight, 20 * rest, 0},
             .leftArm = {30 * flail, 110 + 25 * flail, 10},

@@ -106,5 +106,5 @@ StickmanItems AddWardrobe(Object& hatPeg, Object& hand) {
                      {"Held Pan", FryingPan}, {"Held Plunger", Plunger}, {"Held Lollipop", Lollipop}};
     // Hats are pushed back, or their brims would hide the face from the camera.
     return {.hats = AddHidden(hatPeg, hats, {0, 0.4f, -0.13f}, {-18, 0, 0}),
-            .holders = AddHidden(hand, held, {}, {140, 0, 0})};
+            .holders = AddHidden(hand, held, {}, {125, 0, 25})};
 }
