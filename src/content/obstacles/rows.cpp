@@ -103,7 +103,11 @@ void BuildPrize(Object& prize) {
     AddWorldImage(prize, Sprite::Glow(), Vec2{8}, GUN + FORWARD * 2.f, Palette::TOKEN);
     Object& gun = AddModel(prize, "Gun", WholeGunMesh(GUN_PART_LEVELS - 1), GUN, Surface::Glossy).GetObject();
     gun.SetLocalScale(2.4f).SetLocalEuler({-15, -125, 0}).Add<TweenAnimation>([](Component& sway) {
-        return sway.Animate().RotateLocal({-15, -55, 0}).Over(SWAY_SECONDS).Eased(Ease::InOutSine).Looped(Tween::FOREVER, Loop::Yoyo);
+        return sway.Animate()
+            .RotateLocal({-15, -55, 0})
+            .Over(SWAY_SECONDS)
+            .Eased(Ease::InOutSine)
+            .Looped(Tween::FOREVER, Loop::Yoyo);
     });
 }
 
