@@ -120,7 +120,7 @@ Shape Shell(int level, const GunPaint& p) {
                     Slab({{-0.72f, 0.4f}, {-0.6f, 0}, {-0.3f, 0.2f}}, 0.12f, p.glow),
                     Collar(0.5f, 0.62f, 0.21f, p.trim)};
         case 3:
-            return {WedgeShell(p.main), Stock(-0.8f, p.trim, RUBBER), Vents({0.08f, 0}, p.trim),
+            return {WedgeShell(p.main), Stock(-0.8f, p.trim, p.main), Vents({0.08f, 0}, p.trim),
                     Stud({-0.28f, 0.02f}, 0.13f, 0.48f, p.glow)};
         case 4:
             return {BulbShell(p.main), Pipe(-0.2f, -0.04f, 0.325f, p.trim).Scaled({0.8f, 1, 1}),
@@ -128,7 +128,7 @@ Shape Shell(int level, const GunPaint& p) {
                     Fins({{-0.86f, 0.48f}, {-0.62f, 0.1f}, {-0.22f, 0.24f}}, 24, p.trim),
                     Gem({0.2f, 0}, 0.13f, 0.54f, p.glow)};
         case 5:
-            return {WedgeShell(p.main), Stock(-0.88f, p.main, RUBBER),
+            return {WedgeShell(p.main), Stock(-0.88f, p.main, p.glow),
                     Bolt({0.12f, -0.02f}, 0.32f, 0.46f, p.glow),
                     SoftBlock({-0.4f, 0.1f}, {0.42f, 0.42f}, 0.48f, p.trim)};
         case 6:
@@ -144,7 +144,7 @@ Shape Shell(int level, const GunPaint& p) {
                     Cap(-0.83f, 0.17f, -0.11f, p.glow),
                     Pipe(-0.24f, -0.1f, 0.325f, p.trim).Scaled({0.8f, 1, 1}),
                     Fins({{-0.92f, 0.56f}, {-0.68f, 0.3f}, {-0.66f, 0.1f}, {-0.16f, 0.26f}, {-0.5f, 0.48f}},
-                         27, p.main.Lighter(0.35f)),
+                         27, p.glow),
                     Gem({0.17f, 0}, 0.16f, 0.55f, p.glow)};
     }
 }
