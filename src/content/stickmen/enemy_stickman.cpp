@@ -15,8 +15,8 @@ using namespace Shapes;
 
 namespace {
 
-constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, 0.22f, Poses::OfIdler};
-constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, 0.22f, Poses::OfShooter};
+constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, 1.1f, 0.22f, Poses::OfIdler};
+constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, 1.1f, 0.22f, Poses::OfShooter};
 
 constexpr Vec2 BODY{1.8f, 1};
 constexpr Vec3 ABOUT_FACE{0, 180, 0};

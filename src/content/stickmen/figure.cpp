@@ -11,7 +11,7 @@ using namespace Shapes;
 
 namespace {
 
-constexpr float HEAD_RADIUS = 0.6f, ARM_SEGMENT = 0.45f, LEG_SEGMENT = 0.48f, SIZE = 1.1f;
+constexpr float HEAD_RADIUS = 0.6f, ARM_SEGMENT = 0.45f, LEG_SEGMENT = 0.48f;
 constexpr Vec3 HIPS{0, 1.08f, 0}, HIP_JOINT{0.19f, 0, 0}, SHOULDER{0.34f, 0.68f, 0}, HEAD{0, 1.35f, 0};
 // Degrees for each unit that it has flown.
 constexpr Vec3 HAT_TUMBLE{70, 0, -20};
@@ -170,7 +170,7 @@ struct Puppeteer {
 
 Figure AddFigure(Object& parent, const StickmanLook& look) {
     const BodyParts parts{look};
-    Object& figure = parent.AddChild("Figure").SetLocalScale(SIZE);
+    Object& figure = parent.AddChild("Figure").SetLocalScale(look.size);
     Puppeteer rig{.choreography = look.choreography, .knockedOutHead = parts.knockedOutHead};
     rig.hips = figure.AddChild("Hips", HIPS);
     rig.torso = AddPart(*rig.hips, "Torso", parts.torso, {});

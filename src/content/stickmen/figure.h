@@ -7,11 +7,11 @@
 struct StickmanLook {
     const char* name;
     Color skin, fists;
-    float fistRadius;
+    float size, fistRadius;
     Choreography choreography;
 };
 
-// The jointed model of a stickman, about 3.3 tall and facing +z. It has no collider, so posing it or
+// The jointed model of a stickman, 3 tall at size 1 and facing +z. It has no collider, so posing it or
 // leaving it unposed never changes a run.
 struct Figure {
     Object& object;

@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr StickmanLook HITTER{"hitter", Color::Hex(0x9B4DFF), Palette::BAD, 0.36f, Poses::OfHitter};
-constexpr StickmanLook PUSHER{"pusher", Color::Hex(0x2D8CFF), Color::WHITE, 0.25f, Poses::OfPusher};
+// Small enough to leave the gate's value in view.
+constexpr float SIZE = 0.9f;
+constexpr StickmanLook HITTER{"hitter", Color::Hex(0x9B4DFF), Palette::BAD, SIZE, 0.36f, Poses::OfHitter};
+constexpr StickmanLook PUSHER{"pusher", Color::Hex(0x2D8CFF), Color::WHITE, SIZE, 0.25f, Poses::OfPusher};
 
 // Far enough that he is under way before the first shots can reach him.
 constexpr float PUSH_AREA_LEAD = 30;

@@ -150,7 +150,7 @@ StickmanPose Poses::OfHitter(const Animator& animator, Gait) {
                                .rightArm = {-30, 80, 100},
                                .leftLeg = {55, 12, 70},
                                .rightLeg = {0, 12, 15}};
-    const StickmanPose landed{.shift = {0, 0, 0.6f},
+    const StickmanPose landed{.shift = {0, 0, 0.85f},
                               .torso = {24, -40, 0},
                               .head = {-15, 35, 0},
                               .leftArm = {-40, 40, 80},
@@ -173,7 +173,7 @@ StickmanPose Poses::OfPusher(const Animator& animator, Gait gait) {
     }
     // Frozen with his gate, he stays braced against it.
     const Vec3 arm{128, 24, 12};
-    return WithLegwork({.shift = {0, -0.08f, 0.45f},
+    return WithLegwork({.shift = {0, -0.08f, 0.75f},
                         .turn = {20, 0, 0},
                         .torso = {14, 0, 0},
                         .head = {-25, 0, 0},
