@@ -97,11 +97,13 @@ TEST_F(DropTest, CoinsPayByWhereTheyEnd) {
     Launch(MIDDLE_BAGS);
     BeginDrop(3);
     Coin(0).SetPosition(Board(2).GetObject().Position());
-    Coin(1).SetPosition(Board(3).GetObject().Position());
-    Coin(2).SetPosition(Board(0).GetObject().Position());
-    const size_t eventsBefore = analytics.events.size();
     Step(2);
     EXPECT_EQ(Scene::Root().Find("Money Text")->Get<Text>()->text, "$1.5");
+
+    const size_t eventsBefore = analytics.events.size();
+    Coin(1).SetPosition(Board(3).GetObject().Position());
+    Coin(2).SetPosition(Board(0).GetObject().Position());
+    Step(2);
     // The second bag's level is beyond the list.
     EXPECT_EQ(analytics.events.size(), eventsBefore + 1);
 

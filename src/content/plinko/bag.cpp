@@ -119,7 +119,7 @@ Shape BagShape(int level) {
 
 Object& AddBagModel(Object& bag, int level) {
     const Mesh mesh = SharedMesh(fmt::format("Bag {}", level), [level] { return BagShape(level); });
-    Object& model = AddModel(bag, "Model", mesh, {}, Surface::Glossy).GetObject();
+    Object& model = AddModel(bag, "Model", mesh).GetObject();
     model.Add<Outline>().width = 0.09f;
     return model;
 }

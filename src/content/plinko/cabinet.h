@@ -18,7 +18,7 @@ inline constexpr float END_BOX_FLOOR = 25, END_BOX_TOP = 31;
 inline constexpr int BOARD_SLOT_COUNT = 6;
 inline constexpr float SLOT_PITCH = 2 * BOARD_HALF_WIDTH / BOARD_SLOT_COUNT;
 // Of the pipe on the +x side; the other is its mirror image.
-inline constexpr Vec3 PIPE_MOUTH{7.35f, 17.2f, 0};
+inline constexpr Vec3 PIPE_MOUTH{7.05f, 15.8f, 0};
 
 inline constexpr Color BODY = Color::Hex(0xFF4F7B), TRIM = Palette::MONEY;
 inline constexpr Color DEEP = Color::Hex(0x241A6E), BRIGHT = Color::Hex(0x6B45E6);

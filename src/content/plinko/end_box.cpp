@@ -32,7 +32,9 @@ void BuildCoin(Object& object) {
     object.name = "Coin";
     object.layer = Layers::COIN;
     auto& body = object.Add<Rigidbody2D>();
-    body.gravityScale = 1.5f;
+    body.gravityScale = 2;
+    // Keeps them from skipping sideways across the whole board.
+    body.linearDamping = 1;
     body.fixedRotation = true;
     auto& collider = object.Add<CircleCollider2D>(COIN_RADIUS);
     // Smooth coins pour through the spout instead of arching over it.
@@ -60,8 +62,8 @@ Shape BackWall() {
 // What fills the corners between the funnel and the cabinet's shoulders.
 Shape Casing() {
     const Shape cheek =
-        Prism({{SPOUT.x, BOARD_TOP}, {HALF_WIDTH - 1, BOARD_TOP}, {KNEE.x + 1, KNEE.y}, KNEE, SPOUT}, 1.2f,
-              0.1f)
+        Prism({{SPOUT.x + WALL, BOARD_TOP}, {HALF_WIDTH - 1, BOARD_TOP}, {KNEE.x + 1, KNEE.y}, KNEE, SPOUT},
+              1.2f, 0.1f)
             .At({0, 0, -0.4f});
     const Shape star = Prism(StarOutline(0.65f, 0.32f), 1.6f, 0.12f).At({6.6f, 25.7f, -0.4f});
     const Shape walls{Beam(SPOUT, KNEE, WALL), Beam(KNEE, RIM, WALL)};
@@ -115,7 +117,7 @@ void AddSign(Object& box) {
 PlinkoEndBoxController& AddEndBox(Object& section) {
     Object& box = section.AddChild("End Box");
     AddModel(box, "Back", SharedMesh("End Box Back", BackWall), {}, Surface::Unlit);
-    AddModel(box, "Casing", SharedMesh("End Box Casing", Casing), {}, Surface::Glossy);
+    AddModel(box, "Casing", SharedMesh("End Box Casing", Casing));
     AddGlass(box, SharedMesh("End Box Glass", Glass));
     AddSign(box);
     AddWallPair(box, SPOUT, KNEE, WALL);

@@ -13,7 +13,9 @@ namespace {
 // Wide enough apart that two coins cannot wedge themselves between neighbours.
 constexpr Vec2 PEG_SPACING{1.8f, 1.42f};
 constexpr int PEG_ROWS = 8;
-constexpr float TOP_PEG_Y = 22.9f, PEG_RADIUS = 0.24f, PEG_BOUNCE = 0.42f;
+constexpr float TOP_PEG_Y = 22.9f, PEG_RADIUS = 0.3f;
+// With less, coins run out along the diagonals and few find the middle slots.
+constexpr float PEG_BOUNCE = 0.62f;
 constexpr float PEG_CLEARANCE = 1.6f;
 
 constexpr float DIVIDER_TOP = 11.3f, DIVIDER_THICKNESS = 0.24f;
@@ -39,7 +41,7 @@ std::vector<Vec2> PegPlaces() {
 }
 
 Shape Peg() {
-    const float radius = PEG_RADIUS + 0.08f;
+    const float radius = PEG_RADIUS + 0.03f;
     return Sunlit(Lathe({{radius, -0.25f}, {radius * 0.75f, -0.08f}, {0, 0}}, 10).Turned({90, 0, 0}));
 }
 
@@ -78,14 +80,14 @@ Shape Body() {
 }
 
 Shape Frame() {
-    const Shape post = Beam({FRAME_X, BOARD_BOTTOM}, {FRAME_X, BOARD_TOP}, FRAME_THICKNESS);
+    const Shape post = Beam({FRAME_X, BOARD_BOTTOM}, {FRAME_X, BOARD_TOP - FRAME_THICKNESS}, FRAME_THICKNESS);
     const Shape edge = Beam({HALF_WIDTH, BODY_BOTTOM}, {HALF_WIDTH, BOARD_TOP}, FRAME_THICKNESS);
     const Shape shoulder = Beam({2.9f, BOARD_TOP}, {HALF_WIDTH - 0.1f, BOARD_TOP}, 0.8f);
     const float firstDividerX = SLOT_PITCH - BOARD_HALF_WIDTH;
     const Shape dividers = Box({DIVIDER_THICKNESS, DIVIDER_TOP - BOARD_BOTTOM, -BACK_Z})
                                .At({firstDividerX, (DIVIDER_TOP + BOARD_BOTTOM) / 2, BACK_Z / 2})
                                .Repeated(BOARD_SLOT_COUNT - 1, {SLOT_PITCH, 0, 0});
-    return {Shape{post.Painted(Palette::VIDEO), edge.Painted(TRIM), shoulder.Painted(TRIM)}.WithMirrorX(),
+    return {Shape{post.Painted(Palette::INK), edge.Painted(TRIM), shoulder.Painted(TRIM)}.WithMirrorX(),
             dividers.Painted(TRIM)};
 }
 
@@ -96,14 +98,15 @@ Shape Gutter() {
     const Shape teeth = Prism({{-PITCH / 2, 0}, {PITCH / 2, 0}, {0, 0.55f}}, 0.3f)
                             .At({PITCH / 2 - BOARD_HALF_WIDTH, BOARD_BOTTOM, 0.25f})
                             .Repeated(TEETH, {PITCH, 0, 0});
-    return {Beam({-FRAME_X, BOARD_BOTTOM - 0.2f}, {FRAME_X, BOARD_BOTTOM - 0.2f}, FRAME_THICKNESS),
+    return {Beam({-FRAME_X, BOARD_BOTTOM - 0.2f}, {FRAME_X, BOARD_BOTTOM - 0.2f}, FRAME_THICKNESS)
+                .Painted(Palette::DARK_STEEL),
             teeth.Painted(Palette::STEEL)};
 }
 
 Shape BaseOrnaments() {
     const Shape star = Prism(StarOutline(0.8f, 0.4f), 0.5f, 0.15f).At({8.4f, 1.4f, BACK_Z});
     const Shape plinth = Beam({-HALF_WIDTH, PLINTH_Y}, {HALF_WIDTH, PLINTH_Y}, 0.5f);
-    return {star.WithMirrorX().Painted(TRIM), plinth};
+    return Shape{star.WithMirrorX(), plinth}.Painted(TRIM);
 }
 
 std::vector<Vec3> FrameLampPlaces() {
@@ -111,8 +114,7 @@ std::vector<Vec3> FrameLampPlaces() {
     std::vector<Vec3> places;
     for (const float x : {-FRAME_X, FRAME_X}) {
         for (int i = 0; i < PER_SIDE; ++i)
-            places.push_back(
-                {x, glm::mix(BOARD_BOTTOM + 0.4f, BOARD_TOP - 0.9f, i / (PER_SIDE - 1.f)), 0.52f});
+            places.push_back({x, glm::mix(BOARD_BOTTOM + 0.4f, BOARD_TOP - 1, i / (PER_SIDE - 1.f)), 0.52f});
     }
     return places;
 }
@@ -150,7 +152,7 @@ void AddPegBoard(Object& section) {
     const Mesh frame = SharedMesh("Plinko Frame", [] {
         return Sunlit({Frame(), Gutter(), BaseOrnaments()});
     });
-    AddModel(board, "Frame", frame, {}, Surface::Glossy);
+    AddModel(board, "Frame", frame);
     AddLamps(board, "Frame Lamps", FrameLampPlaces());
     AddPegs(board);
     AddWalls(board);

@@ -38,7 +38,7 @@ void AddPlinko(GameScene& scene) {
     Object& section = scene.root.AddChild("Plinko Section", SECTION_ORIGIN);
     auto& plinko = section.Add<PlinkoController>();
     plinko.plinkoWatchCamera = AddCamera(section, "Watch Camera", 18.5f, 22);
-    plinko.mergeCamera = AddCamera(section, "Bag Camera", 7.2f, 17.6f);
+    plinko.mergeCamera = AddCamera(section, "Bag Camera", 7.2f, 18);
     plinko.directionalLight = scene.root.Find("Sun");
     plinko.moneyText = BuildMoneyText;
 

@@ -56,7 +56,7 @@ Shape GlassPipes() {
 // The pipes' far sides are dark, so that the coins in them stand out.
 Shape Back() {
     return {Sunburst(INSIDE, {0, INSIDE.y / 2, BACK_Z}, Palette::VIDEO.Lighter(0.4f), Color::Hex(0x1B3FA8)),
-            GlassPipes().Scaled({1, 1, 0.1f}).At({0, 0, -0.1f}).Painted(PIPE_COLOR.Darker(0.55f))};
+            GlassPipes().Scaled({1, 1, 0.1f}).At({0, 0, -0.1f}).Painted(PIPE_COLOR.Mixed(DEEP, 0.8f))};
 }
 
 Shape Glass() {
@@ -114,7 +114,7 @@ void AddMeter(UpgradeBoxController& controller) {
 UpgradeBoxController& AddUpgradeBox(Object& section) {
     Object& box = section.AddChild("Upgrade Box");
     AddModel(box, "Back", SharedMesh("Upgrade Box Back", Back), {}, Surface::Unlit);
-    AddModel(box, "Frame", SharedMesh("Upgrade Box Frame", Frame), {}, Surface::Glossy);
+    AddModel(box, "Frame", SharedMesh("Upgrade Box Frame", Frame));
     AddGlass(box, SharedMesh("Upgrade Box Glass", Glass));
     AddWallPair(box, {WALL_X, FLOOR_Y}, {WALL_X, CEILING_Y}, WALL);
     for (const float y : {FLOOR_Y, CEILING_Y}) AddWall(box, {-WALL_X, y}, {WALL_X, y}, WALL);
