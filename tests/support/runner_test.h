@@ -2,8 +2,11 @@
 
 #include "content/track_layout.h"
 #include "engine/scene/spline_follower.h"
+#include "engine/widgets/button.h"
 #include "runner/player_controller.h"
 #include "support/game_test.h"
+#include "ui/game_play_panel.h"
+#include "ui/pause_panel.h"
 
 // The real game, with aids for getting the runner to where a test needs it.
 class RunnerTest : public GameTest {
@@ -19,6 +22,9 @@ protected:
         StartLevel();
         Step();
     }
+
+    void Pause() { Tap(*Find<GamePlayPanel>()->pauseButton); }
+    void Resume() { Tap(*Find<PausePanel>()->tapToContinue); }
 
     // It touches nothing on the way.
     static void JumpTo(float z) { Player().SetPlayerStartPosition(z / Track::LENGTH); }

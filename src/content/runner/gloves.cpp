@@ -69,7 +69,7 @@ constexpr float FINGER_RADIUS = 0.135f, FINGER_SPACING = 0.235f;
 // A fist closes round an axis along x through this point.
 constexpr Vec3 GRIP{0, 0.3f, 0.36f};
 constexpr float CURL_RADIUS = 0.34f, CURL_DEGREES = 215;
-constexpr float WRIST_OUTWARDS_DEGREES = 28;
+constexpr float WRIST_OUTWARDS_DEGREES = 45;
 
 using Path = std::vector<Vec3>;
 
@@ -130,25 +130,33 @@ Shape Ring(Vec2 from, Vec2 to, Color color) {
 }
 
 Shape Roll(float radius, float y, float halfHeight, Color color) {
-    const float inner = radius - halfHeight;
-    return Lathe({{0, y - halfHeight}, {inner, y - halfHeight}, {radius, y}, {inner, y + halfHeight}})
-        .Painted(color);
+    const float inner = radius - halfHeight * 0.7f;
+    return Lathe({{inner, y - halfHeight}, {radius, y}, {inner, y + halfHeight}}).Painted(color);
+}
+
+// Where the arm would go in.
+Shape Opening(float radius, float y, Color cuffColor) {
+    return Disc(radius, 8).Turned({180, 0, 0}).At(UP * y).Painted(cuffColor.Darker(0.45f));
 }
 
 Shape CuffShape(const Glove& glove) {
     const Color color = Color::Hex(glove.cuffColor), trim = Color::Hex(glove.trimColor);
     const Shape wrist = Ring({0.34f, -0.75f}, {0.3f, -0.25f}, color);
     switch (glove.cuff) {
-        case Cuff::Rolled: return {Roll(0.42f, -0.5f, 0.13f, trim), Roll(0.47f, -0.72f, 0.16f, color)};
-        case Cuff::Flared: return {Ring({0.5f, -0.98f}, {0.28f, -0.3f}, color), Roll(0.57f, -1, 0.09f, trim)};
+        case Cuff::Rolled:
+            return {Roll(0.42f, -0.48f, 0.13f, trim), Roll(0.48f, -0.72f, 0.16f, color),
+                    Opening(0.39f, -0.86f, color)};
+        case Cuff::Flared:
+            return {Ring({0.47f, -0.85f}, {0.28f, -0.3f}, color), Roll(0.54f, -0.9f, 0.1f, trim),
+                    Opening(0.49f, -0.97f, color)};
         case Cuff::Striped:
             return {Ring({0.37f, -0.55f}, {0.3f, -0.3f}, color), Ring({0.39f, -0.74f}, {0.37f, -0.55f}, trim),
-                    Lathe({{0, -0.95f}, {0.39f, -0.92f}, {0.39f, -0.74f}}).Painted(color)};
+                    Ring({0.39f, -0.92f}, {0.39f, -0.74f}, color), Opening(0.39f, -0.92f, color)};
         case Cuff::Furry:
-            return {wrist, Roll(0.3f, -0.8f, 0.1f, trim),
-                    Sphere(0.22f, 5).At({0.31f, -0.68f, 0}).Around(6).Painted(trim)};
+            return {wrist, Sphere(0.21f, 5).At({0.33f, -0.68f, 0}).Around(7).Painted(trim),
+                    Opening(0.34f, -0.78f, color)};
         case Cuff::Spiked:
-            return {wrist, Roll(0.46f, -0.68f, 0.2f, color),
+            return {wrist, Roll(0.46f, -0.68f, 0.2f, color), Opening(0.34f, -0.86f, color),
                     Spike({0.38f, -0.68f, 0}, RIGHT, 0.13f, 0.34f).Around(8).Painted(trim)};
     }
     return {};

@@ -30,8 +30,8 @@ constexpr Vec3 GUN_ROW_POSITION{0, 1, 0};
 constexpr Vec3 HAND_ENTRANCE{3, 3, -3};
 constexpr float HAND_SCALE = 1.15f;
 // From the right hand to the text of its stroke.
-constexpr Vec3 TEXT_PLACE{2, 0.6f, 0};
-// The outermost screwdriver stays this far from the middle of the road at most.
+constexpr Vec3 TEXT_PLACE{1.8f, 1, 0};
+// How far from the middle of the road a screwdriver may reach.
 constexpr float REACH = Track::HALF_WIDTH - 0.1f;
 
 struct CameraSetup {

@@ -14,7 +14,7 @@ constexpr float DUST_SECONDS = 0.6f;
 // Beneath the screens. The background is the text's child, so it needs an order of its own to lie behind it.
 constexpr int TEXT_ORDER = -1, TEXT_BACKGROUND_ORDER = -2;
 constexpr Vec2 TEXT_BOX{230, 84};
-constexpr float TEXT_SIZE = 60, TEXT_RISE = 130, TEXT_RISE_SECONDS = 0.8f;
+constexpr float TEXT_SIZE = 60, TEXT_RISE = 170, TEXT_RISE_SECONDS = 0.8f;
 
 std::vector<Burst> DustBursts() {
     return {{.colors = {Color::Hex(0xFFF4DC), Color::Hex(0xFFE2AE)},
@@ -53,8 +53,9 @@ void BuildExperienceText(Object& root) {
     root.name = "Experience Text";
     root.Add<Canvas>(TEXT_ORDER);
     Object& riser = root.AddChild("Riser");
-    riser.Add<TweenAnimation>(
-        [](Component& owner) { return owner.Animate().MoveLocalY(TEXT_RISE).Over(TEXT_RISE_SECONDS); });
+    riser.Add<TweenAnimation>([](Component& owner) {
+        return owner.Animate().MoveLocalY(TEXT_RISE).Over(TEXT_RISE_SECONDS).Eased(Ease::OutQuint);
+    });
 
     Object& text = riser.AddChild("Text");
     text.Add<Rect>(TEXT_BOX - Vec2{30, 0});

@@ -21,11 +21,11 @@ constexpr int BED_COLUMNS = 14, ROWS_BEFORE_START = 14;
 constexpr float BED_Y = 0.015f, STRETCH_LENGTH = 20;
 
 constexpr float HEAD_RADIUS = 0.235f, SLOT_LENGTH = 0.29f, SLOT_WIDTH = 0.07f;
-constexpr float HOLE_RADIUS = 0.29f, HOLE_Y = 0.03f;
+constexpr float HOLE_RADIUS = 0.275f, HOLE_Y = 0.03f;
 constexpr float SHANK_LENGTH = 1.45f, THREAD_TURNS = 6;
 // A first strike draws the model this much further out than the rule lifts its object.
 constexpr float EXTRA_RISE = 0.9f, EXTRA_RISE_SECONDS = 0.35f;
-constexpr float POP_SECONDS = 0.25f;
+constexpr float POP_SECONDS = 0.25f, LOOSE_LENGTH_SHARE = 0.6f;
 
 struct Finish {
     const char* name;
@@ -79,19 +79,19 @@ Sprite Thread() {
 
 // With the top of its head at the origin.
 Shape StruckScrew(const Finish& finish) {
-    constexpr float RADIUS = HEAD_RADIUS + 0.04f, HEAD_DEPTH = 0.22f;
+    constexpr float RADIUS = HEAD_RADIUS + 0.06f, HEAD_DEPTH = 0.22f;
     const Shape slot =
         Floor({SLOT_LENGTH + 0.06f, SLOT_WIDTH + 0.02f}).At(UP * 0.012f).Painted(SlotColor(finish));
     const Shape head{Disc(RADIUS, 8).Painted(finish.head.Lighter(0.35f)),
                      Lathe({{0.16f, -HEAD_DEPTH}, {RADIUS, 0}}).Painted(finish.head), slot.Turned({0, 45, 0}),
                      slot.Turned({0, -45, 0})};
-    const Shape shank = Lathe({{0.12f, -SHANK_LENGTH}, {0.17f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
+    const Shape shank = Lathe({{0.08f, -SHANK_LENGTH}, {0.18f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
     return {head.Tiled({0, 0}), shank.Tiled({1, THREAD_TURNS})};
 }
 
 // It stays behind when the screw rises, and covers the painted head.
 void AddHole(Object& screw) {
-    static const Mesh mesh = Disc(HOLE_RADIUS, 8).Painted(Color::Hex(0x4A2F23)).Build();
+    static const Mesh mesh = Disc(HOLE_RADIUS, 10).Painted(Color::Hex(0x5E3A26)).Build();
     AddModel(*screw.Parent(), "Hole", mesh, screw.LocalPosition() + UP * (HOLE_Y - SCREW_ORIGIN_HEIGHT),
              Surface::Unlit);
 }
@@ -120,10 +120,11 @@ void AddStruckLook(Object& screw) {
 
     const Tween rise =
         controller.Animate(nail).MoveLocalY(EXTRA_RISE - SCREW_ORIGIN_HEIGHT).Over(EXTRA_RISE_SECONDS);
-    // The model jumps up to its object, so that it tumbles about its own middle.
+    // The stretched model snaps up to its object, so that it tumbles about its own middle.
     const auto pop = [rise](Component& owner) {
         rise.Kill();
-        return owner.Animate().MoveLocalY(SHANK_LENGTH / 2).Over(POP_SECONDS);
+        owner.Animate().ScaleY(LOOSE_LENGTH_SHARE).Over(POP_SECONDS);
+        return owner.Animate().MoveLocalY(SHANK_LENGTH * LOOSE_LENGTH_SHARE / 2).Over(POP_SECONDS);
     };
     controller.dismountAnimation = nail.Add<TweenAnimation>(pop, false);
 }

@@ -1,0 +1,188 @@
+#include "content/track/screws.h"
+#include "content/runner/gloves.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "runner/gates/gate_controller.h"
+#include "support/runner_test.h"
+#include "workshop/meters/screw_driver_button_slider_controller.h"
+#include "workshop/meters/screwdriver_slider_controller.h"
+#include "workshop/screws/screw_controller.h"
+#include "workshop/screws/screw_driver_handler.h"
+#include "workshop/screws/screw_drivers_controller.h"
+
+namespace {
+
+// Both hands, with the first screwdriver and no upgrade.
+constexpr float FIRST_STROKE_XP = 2 * 0.6f;
+
+class ScrewsTest : public RunnerTest {
+protected:
+    static ScrewdriverSliderController& Meter() { return *Find<ScrewdriverSliderController>(); }
+    static ScrewDriversController& Hand() { return *Player().rightHandScrewDriversController; }
+    static bool Holds(int stage) { return Hand().ActiveScrewDriver() == Hand().screwDrivers.at(stage); }
+
+    static std::vector<Ref<ScrewController>> StruckScrews() {
+        auto screws = Scene::Root().GetAllInChildren<ScrewController>();
+        std::erase_if(screws, [](Ref<ScrewController> screw) { return !screw->IsStruck(); });
+        return screws;
+    }
+
+    void RideWithXp(float xp) { LaunchAndRide(R"("level": 2, "startScrewXp": )" + std::to_string(xp)); }
+
+    static void ReplaceBed() {
+        Scene::Root().Find("Screw Bed")->Destroy();
+        Object::Instantiate([](Object& root) { AddScrewBed(root, {}); });
+    }
+
+    void WaitForStrike() {
+        const int before = audio.Count("Screw");
+        ASSERT_TRUE(RunUntil([&] { return audio.Count("Screw") > before; }));
+    }
+};
+
+TEST_F(ScrewsTest, AWeakStrokeLiftsAScrewAndAStrongOnePullsItOut) {
+    LaunchAndRide();
+    RunFor(0.6f);
+    ASSERT_EQ(StruckScrews().size(), 2);
+    EXPECT_NEAR(StruckScrews()[0]->GetObject().Position().y, 1.85f, 1e-3f);
+    EXPECT_FALSE(StruckScrews()[0]->IsDismounted());
+
+    config["screwdriver_power_values"] = R"("3")";
+    LaunchAndRide();
+    RunFor(0.6f);
+    const Ref<ScrewController> screw = StruckScrews().at(0);
+    EXPECT_TRUE(screw->IsDismounted());
+    EXPECT_TRUE(RunUntil([&] { return !screw->IsLive(); }));
+}
+
+TEST_F(ScrewsTest, EveryBitFindsAScrewOfItsOwnWhereverTheRunnerSteers) {
+    LaunchAndRide();
+    // Strokes earn nothing, so that the screwdriver changes only when the test says so.
+    Meter().SetEnabled(false);
+    const int stages = static_cast<int>(Hand().screwDrivers.size());
+    for (int stage = 0; stage < stages; ++stage) {
+        ASSERT_TRUE(RunUntil([&] { return Holds(stage); }));
+        const size_t bits = Hand().ActiveScrewDriver()->Get<ScrewDriverHandler>()->screwDriverBottoms.size();
+        for (const float x : {-4.f, -0.3f, 0.f, 0.45f, 4.f}) {
+            SCOPED_TRACE(testing::Message{} << "stage " << stage << " at x " << x);
+            ASSERT_TRUE(RunUntil([] { return !Hand().IsShooting(); }));
+            ReplaceBed();
+            JumpTo(20);
+            SteerTo(x);
+            WaitForStrike();
+            EXPECT_EQ(StruckScrews().size(), 2 * bits);
+        }
+        Controller().CollectScrew(Controller().GetNextScrewDriverNeedXp(), 2, false);
+    }
+}
+
+TEST_F(ScrewsTest, AGatesScrewsRaiseItAndEarnNoExperience) {
+    pieces = R"({"piece": "gate", "z": 12, "stat": "screw_rate", "value": 1, "screw_strength": 2})";
+    LaunchAndRide();
+    JumpTo(6);
+    RunFor(0.8f);
+    EXPECT_EQ(Find<GateController>()->GetBuffAmount(), 1 + 2 * 2);
+    EXPECT_EQ(Record().sessionScrewXp, 0);
+    for (Ref<ScrewController> screw : Scene::Root().GetAllInChildren<ScrewController>()) {
+        const Vec3 place = screw->GetObject().Position();
+        if (std::abs(place.x) < 2 && place.z > 3 && place.z < 12) {
+            EXPECT_TRUE(screw->Gate());
+        }
+    }
+}
+
+TEST_F(ScrewsTest, AStrokeIsCreditedOnceWhereverAPauseFalls) {
+    for (const int stepsBeforePause : {1, 12, 50}) {
+        SCOPED_TRACE(stepsBeforePause);
+        config["screwdriver_max_draw_time"] = "60";
+        LaunchAndRide();
+        Step(stepsBeforePause);
+        Pause();
+        RunFor(1);
+        Resume();
+        RunFor(1.5f);
+        EXPECT_FLOAT_EQ(Record().sessionScrewXp, FIRST_STROKE_XP);
+        EXPECT_FLOAT_EQ(Meter().fillArea->fillAmount, FIRST_STROKE_XP / 25);
+        EXPECT_FALSE(Scene::Root().Find("Experience Text"));
+        EXPECT_FALSE(Scene::Root().Find("Dust"));
+    }
+}
+
+TEST_F(ScrewsTest, ExperienceStillOnItsWayEndsWithTheRun) {
+    LaunchAndRide();
+    WaitForStrike();
+    Controller().RestartGame();
+    WaitForLevel();
+    RunFor(1);
+    EXPECT_EQ(Record().sessionScrewXp, 0);
+}
+
+TEST_F(ScrewsTest, AStageReachedDuringAPauseChangesMeterScrewdriverAndLimits) {
+    RideWithXp(24.5f);
+    const float limit = Player().PlatformLimits().MaxValue;
+    WaitForStrike();
+    Pause();
+    RunFor(1);
+    EXPECT_EQ(Controller().GetCurrentScrewDriverIndex(), 1);
+    Resume();
+    RunFor(1);
+    EXPECT_EQ(Meter().currentLevelText->text, "Lv2");
+    EXPECT_EQ(Meter().nextLevelText->text, "Lv3");
+    EXPECT_TRUE(Holds(1));
+    EXPECT_LT(Player().PlatformLimits().MaxValue, limit);
+    WaitForStrike();
+}
+
+TEST_F(ScrewsTest, StrokesWithoutAGapDoNotHoldUpANewScrewdriver) {
+    config["screwdriver_max_draw_time"] = "0";
+    RideWithXp(24.5f);
+    EXPECT_TRUE(RunUntil([] { return Holds(1); }, 3));
+}
+
+TEST_F(ScrewsTest, AnUpgradeOnTheStartScreenPlaysBothMetersThroughEveryStage) {
+    config["screwdriver_xp_button_increase_amount"] = "200";
+    LaunchAtLevel(2);
+    int stagesFilled = 0;
+    GameController::OnScrewSliderFilled.Subscribe(&Controller(), [&] { ++stagesFilled; });
+    Controller().UpgradeIncremental(UpgradeName::ScrewdriverXP);
+    RunFor(1.5f);
+    EXPECT_EQ(stagesFilled, 1);
+    RunFor(1.5f);
+    EXPECT_EQ(stagesFilled, 2);
+    EXPECT_FLOAT_EQ(Meter().fillArea->fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(ScrewDriverButtonSliderController::instance->fillArea->fillAmount, 0.3f);
+    EXPECT_TRUE(Holds(2));
+}
+
+TEST_F(ScrewsTest, AnyExperienceListEndsAtALastScrewdriver) {
+    struct Case {
+        const char* list;
+        int stage;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"0,0,0", 2}, Case{"0,50,10", 2}, Case{"500,5", 1},
+                          Case{"0,1,1,1,1,1,1,1,1,1,1,1", 8}}) {
+        SCOPED_TRACE(c.list);
+        config["screwdriver_xp_values"] = std::string{"\""} + c.list + "\"";
+        RideWithXp(100);
+        RunFor(1);
+        EXPECT_TRUE(Holds(c.stage));
+        EXPECT_EQ(Meter().nextLevelText->text, "Max");
+        EXPECT_FALSE(Meter().nextScrewdriverImage->GetObject().IsActive());
+        EXPECT_GE(Meter().fillArea->fillAmount, 0);
+        EXPECT_LE(Meter().fillArea->fillAmount, 1);
+    }
+}
+
+TEST_F(ScrewsTest, AClaimedGloveIsWornOnThisScrewdriverAndTheNext) {
+    const auto worn = [] { return Hand().ActiveScrewDriver()->Find("Hand")->Get<MeshRenderer>()->mesh; };
+    LaunchAtLevel(2);
+    EXPECT_EQ(worn(), GloveMesh(0, Side::Right));
+    Controller().ClaimGloveOffer();
+    EXPECT_EQ(worn(), GloveMesh(1, Side::Right));
+    Controller().CollectScrew(25, 2, false);
+    ASSERT_TRUE(RunUntil([] { return Holds(1); }));
+    EXPECT_EQ(worn(), GloveMesh(1, Side::Right));
+}
+
+} // namespace
