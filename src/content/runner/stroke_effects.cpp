@@ -13,7 +13,7 @@ constexpr float DUST_SECONDS = 0.6f;
 
 // Beneath the screens. The background is the text's child, so it needs an order of its own to lie behind it.
 constexpr int TEXT_ORDER = -1, TEXT_BACKGROUND_ORDER = -2;
-constexpr Vec2 TEXT_BOX{230, 84};
+constexpr Vec2 TEXT_BOX{215, 84}, BACKGROUND_MARGIN{30, 0};
 constexpr float TEXT_SIZE = 60, TEXT_RISE = 170, TEXT_RISE_SECONDS = 0.8f;
 
 std::vector<Burst> DustBursts() {
@@ -58,11 +58,11 @@ void BuildExperienceText(Object& root) {
     });
 
     Object& text = riser.AddChild("Text");
-    text.Add<Rect>(TEXT_BOX - Vec2{30, 0});
+    text.Add<Rect>(TEXT_BOX);
     text.Add<Text>("", TEXT_SIZE);
 
     Object& background = text.AddChild("Background");
-    background.Add<Rect>(TEXT_BOX);
+    background.Add<Rect>(TEXT_BOX + BACKGROUND_MARGIN);
     background.Add<Canvas>(TEXT_BACKGROUND_ORDER);
     background.Add<Image>(Sprite::RoundedBox(TEXT_BOX.y / 2), Palette::GOOD);
 }

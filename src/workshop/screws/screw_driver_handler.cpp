@@ -3,9 +3,11 @@
 #include "core/game_controller.h"
 #include "core/number_text.h"
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 #include "runner/gates/gate_controller.h"
 #include "services/audio_manager.h"
@@ -28,6 +30,14 @@ float StrokePace() {
     const GameController& game = *GameController::instance;
     const float pace = PACE_PER_RATE * game.GetScrewRate();
     return std::max(std::min(pace, game.GetUpgradeVariable(UpgradeName::ScrewdriverRate)->MaxValue), 1.f);
+}
+
+// Whole, also when the runner rides at the edge of the road.
+void PlaceOnScreen(Object& widget, Vec3 worldPoint) {
+    const float margin = widget.Get<Rect>()->Size().x / 2;
+    Vec3 point = Camera::WorldToScreen(worldPoint);
+    point.x = Clamp(point.x, margin, Screen::WIDTH - margin);
+    widget.SetPosition(point);
 }
 
 } // namespace
@@ -111,7 +121,7 @@ void ScrewDriverHandler::ShowExperience(const Haul& haul) {
     const Vec3 position = screwDriverBase->Position() + TEXT_OFFSET;
     const Ref<Object> instance = Object::Instantiate(screwDriversController->screwIncreaseAmountText);
     const Ref<Text> text = instance->GetInChildren<Text>();
-    text->GetObject().SetPosition(Camera::WorldToScreen(position));
+    PlaceOnScreen(text->GetObject(), position);
     OnScrewDriverXpTextEnable.Raise(position, haul.experience);
 
     const float length = GameController::instance->GetScrewPowerText() * static_cast<float>(haul.roadScrews);
