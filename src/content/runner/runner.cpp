@@ -45,7 +45,7 @@ constexpr CameraSetup SCREW_CAMERA{"Screw Camera", {0, 11.5f, -9.5f}, 30, 10};
 constexpr CameraSetup GUN_CAMERA{"Gun Camera", {0, 9.5f, -8.6f}, 27, 9};
 constexpr float FIELD_OF_VIEW = 42;
 // The share of the steering that the cameras go along with.
-constexpr float CAMERA_SWAY = 0.3f;
+constexpr float CAMERA_SWAY = 0.4f;
 
 void AddGlove(Object& parent, Side side) {
     MeshRenderer& hand = AddModel(parent, "Hand", nullptr, UP * ScrewdriverModel::GRIP_Y);
