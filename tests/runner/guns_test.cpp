@@ -223,7 +223,7 @@ TEST_F(GunTest, ItShowsThePartsThatItHasAndFiresFromItsBarrel) {
     gun->CreateGun(1, ModelList::NONE, 7, 3, 0, nullptr);
     std::vector<Mesh> shown;
     for (const auto model : gun->GetObject().GetAllInChildren<MeshRenderer>()) {
-        if (model->IsLive()) shown.push_back(model->mesh);
+        if (model->IsLive() && !model->transparent) shown.push_back(model->mesh);
     }
     EXPECT_THAT(shown, testing::UnorderedElementsAre(GunPartMesh(MergeItemType::Body, 1),
                                                      GunPartMesh(MergeItemType::Barrel, 7),

@@ -5,6 +5,7 @@
 #include "content/guns/shot_effects.h"
 #include "content/kit/parts.h"
 #include "content/runner/gloves.h"
+#include "engine/render/animator.h"
 #include "runner/guns/gun_controller.h"
 #include "runner/guns/model_list.h"
 #include "runner/guns/shooter.h"
@@ -28,6 +29,16 @@ void AddMuzzles(GunController& controller, Object& mouth) {
     controller.GunParticles = {flash};
 }
 
+// It stays flat on the road however the gun kicks.
+void AddShadow(Object& gun) {
+    Object& ground = gun.AddChild("Ground");
+    AddBlobShadow(ground, {1.1f, 2.8f}, FORWARD * 0.4f);
+    ground.Add<Animator>().pose = [&gun, &ground](const Animator&) {
+        const Vec3 above = gun.Position();
+        ground.SetPosition({above.x, std::min(above.y, 0.f), above.z}).SetRotation(NO_ROTATION);
+    };
+}
+
 // Returns the hand's glove.
 ModelList& AddHand(Object& gun, Side side) {
     Object& hand = gun.AddChild(side == Side::Left ? "Left Hand" : "Right Hand", GUN_GRIP);
@@ -44,6 +55,7 @@ void BuildGun(Object& gun) {
     auto& controller = gun.Add<GunController>();
     Object& mouth = gun.AddChild("Mouth", GunMuzzle(ModelList::NONE));
     AddMuzzles(controller, mouth);
+    AddShadow(gun);
 
     controller.GunBodies = AddPart(gun, "Body", MergeItemType::Body);
     controller.GunScopes = AddPart(gun, "Scope", MergeItemType::Scope);

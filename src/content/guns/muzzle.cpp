@@ -15,7 +15,7 @@ namespace {
 
 constexpr float HIT_RADIUS = 0.15f;
 // Further off, the trail alone shows a shot.
-constexpr float MODEL_DRAW_DISTANCE = 48;
+constexpr float MODEL_DRAW_DISTANCE = 36;
 
 // Hundreds of shots can be in the air, so a model has twenty to forty triangles and a trail a few points.
 struct Look {
@@ -59,14 +59,14 @@ Look Icicle() {
 
 Look Bomb(Color shell, Color cap, Color trail) {
     const Shape fuse = Lathe({{0.13f, 0.2f}, {0, 0.65f}}, 3).Painted(cap).Turned({-35, 0, 0});
-    return {Shape{Sphere(0.32f, 6).Graded(shell, shell.Lighter(0.25f)), fuse}.Build(), trail, 0.3f, 0.08f};
+    return {Shape{Sphere(0.32f, 6).Graded(shell, shell.Lighter(0.25f)), fuse}.Build(), trail, 0.34f, 0.06f};
 }
 
 // Sticks out before whichever model it is shown with.
 Look DrillTip() {
     const Shape tip = Lathe({{0, 0.1f}, {0.22f, 0.2f}, {0, 1.25f}}, 4).Faceted();
     return {Laid(tip.Graded(ShotColors::PIERCING, ShotColors::PIERCING.Lighter(0.45f))), ShotColors::PIERCING,
-            0.16f, 0.09f};
+            0.16f, 0.08f};
 }
 
 Object& AddLook(Object& projectile, std::string name, const Look& look) {

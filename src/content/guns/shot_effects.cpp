@@ -110,7 +110,7 @@ Template IceHit() {
 }
 
 Template Pierce() {
-    Burst splinters = Chips(Shard(), {ShotColors::PIERCING, ShotColors::PIERCING.Lighter(0.5f)}, 3, 0.45f, 9);
+    Burst splinters = Chips(Shard(), {ShotColors::PIERCING, ShotColors::PIERCING.Lighter(0.5f)}, 2, 0.45f, 9);
     splinters.direction = {0, 0.5f, 0.85f};
     splinters.spread = 50;
     return OneShotEffect({Pop(Ring(), ShotColors::PIERCING, 0.5f, 2.4f, 0.18f), splinters});
