@@ -70,6 +70,9 @@ TEST_F(DropTest, BallsRideTheBandAndBecomeCoinsUntilTheLevelEnds) {
     for (const Case& c : {Case{1, 2.375f, 310}, Case{2, 5.375f, 430}}) {
         SCOPED_TRACE(c.level);
         LaunchAtLevel(c.level);
+        for (const auto part : Controller().plinkoSideBand->GetAllInChildren<MeshRenderer>())
+            EXPECT_TRUE(!part->IsLive() || part->GetObject().Position().z > 159)
+                << "over the gun parts' band";
         const auto& coins = Plinko().endBox->EnteredCollectables();
         const Ref<Object> early = DropBall(200, Color::RED), landing = DropBall(190, Color::GREEN),
                           riding = DropBall(165, Color::GREEN);
