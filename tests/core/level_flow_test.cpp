@@ -8,15 +8,15 @@ using testing::HasSubstr;
 
 namespace {
 
-// Its levels are named for their files, and it can break some of them.
+// Its levels are bare, and it can break some of them.
 class LevelFlowTest : public GameTest {
 protected:
     LevelFlowTest() {
         levels = [this](const std::string& file) -> std::string {
             if (std::find(brokenFiles.begin(), brokenFiles.end(), file) != brokenFiles.end())
                 return R"({"name": 5})";
-            return R"({"name": ")" + file +
-                   R"(", "pieces": [{"piece": "crafting_zone", "z": 150}, {"piece": "entrance", "z": )" +
+            return std::string{
+                       R"({"name": "Bare", "pieces": [{"piece": "crafting_zone", "z": 150}, {"piece": "entrance", "z": )"} +
                    (file == TUTORIAL_FILE ? "290" : "410") + "}]}";
         };
     }
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(LevelFlowTest, TheNextLevelBanksTheRunMoneyAndEndsTheTutorialOnce) {
     Launch(R"("totalCollectable": 300)");
-    EXPECT_EQ(Playing(), "tutorial.json");
+    EXPECT_EQ(Playing(), "tutorial");
     Controller().SetCollectable(120, false);
     Controller().LevelCompleted();
     Controller().LevelCompleted();
@@ -46,7 +46,7 @@ TEST_F(LevelFlowTest, TheNextLevelBanksTheRunMoneyAndEndsTheTutorialOnce) {
     Controller().RestartGame();
     WaitForLevel();
 
-    EXPECT_EQ(Playing(), "01.json");
+    EXPECT_EQ(Playing(), "01");
     EXPECT_EQ(Saved().totalCollectable, 420);
     EXPECT_EQ(Saved().runnerSessionCollectable, 0);
     EXPECT_EQ(Saved().level, 2);
@@ -67,10 +67,10 @@ TEST_F(LevelFlowTest, ARestartReplaysTheSameLevelWithoutItsEarnings) {
         if (afterUnload) Controller().UnloadCurrentLevel();
         Controller().RestartGame();
         WaitForLevel();
-        EXPECT_EQ(Playing(), "04.json");
+        EXPECT_EQ(Playing(), "04");
         EXPECT_EQ(Saved().GetSessionAndTotalCollectable(), 40);
         EXPECT_EQ(LevelManager::instance->GetObject().ChildCount(), 1);
-        EXPECT_EQ(NextLevel(), "05.json");
+        EXPECT_EQ(NextLevel(), "05");
     }
 }
 
@@ -86,26 +86,25 @@ TEST_F(LevelFlowTest, APreloadedLevelWaitsForTheNewScene) {
 TEST_F(LevelFlowTest, LevelsFollowTheRemoteOrderOrElseTheLocalOne) {
     config["level_index_array"] = R"("3, 1")";
     LaunchAtLevel(2);
-    EXPECT_THAT((std::vector{Playing(), NextLevel(), NextLevel()}),
-                ElementsAre("01.json", "03.json", "01.json"));
+    EXPECT_THAT((std::vector{Playing(), NextLevel(), NextLevel()}), ElementsAre("01", "03", "01"));
 
     config["level_index_array"] = R"("")";
     LaunchAtLevel(45);
-    EXPECT_THAT((std::vector{Playing(), NextLevel()}), ElementsAre("44.json", "00.json"));
+    EXPECT_THAT((std::vector{Playing(), NextLevel()}), ElementsAre("44", "00"));
     EXPECT_EQ(LevelManager::instance->GetCurrentLevelName(), "Level 46");
     NextLevel();
     EXPECT_EQ(LevelManager::instance->GetCurrentLevelName(), "Level 2");
 
     config["level_index_array"] = R"("99")";
     LaunchAtLevel(2);
-    EXPECT_EQ(Playing(), "00.json");
+    EXPECT_EQ(Playing(), "00");
     EXPECT_THAT(TakeErrors(), HasSubstr("Invalid remote level index"));
 }
 
 TEST_F(LevelFlowTest, ABrokenLevelGivesWayToTheFirst) {
     brokenFiles = {"03.json"};
     LaunchAtLevel(3);
-    EXPECT_EQ(NextLevel(), "00.json");
+    EXPECT_EQ(NextLevel(), "00");
     EXPECT_THAT(TakeErrors(), HasSubstr("Level load failed: 03.json"));
 }
 

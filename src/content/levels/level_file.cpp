@@ -57,7 +57,10 @@ Level ReadLevel(const std::string& fileName, const std::string& text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         Fields file{json};
-        Level level{.name = file.Word("name"), .theme = &ReadTheme(file), .pieces = ReadPieces(file)};
+        Level level{.id = fileName.substr(0, fileName.rfind('.')),
+                    .name = file.Word("name"),
+                    .theme = &ReadTheme(file),
+                    .pieces = ReadPieces(file)};
         file.RefuseUnread();
         CheckLayout(level, fileName == TUTORIAL_FILE);
         return level;
@@ -67,7 +70,7 @@ Level ReadLevel(const std::string& fileName, const std::string& text) {
 }
 
 void BuildLevel(Object& root, const Level& level) {
-    root.name = level.name;
+    root.name = level.id;
     AddLandscape(level);
     std::vector<Footprint> clearings;
     for (const Piece& piece : level.pieces) {

@@ -6,7 +6,8 @@ struct Theme;
 
 // A level file, read and checked. docs/levels.md explains the format.
 struct Level {
-    std::string name;
+    // Its file's name without the extension, and the name that tells its idea.
+    std::string id, name;
     const Theme* theme;
     std::vector<Piece> pieces;
 
