@@ -56,7 +56,8 @@ Piece ReadTarget(Fields& fields, void (*build)(Object&, int)) {
     const int balls = fields.WholeNumber("balls", 1, BallTargetController::MAX_BALLS, DEFAULT_BALLS);
     return {.build = [build, balls](Object& target) { build(target, balls); },
             .footprint = Footprint::Around(FOOTPRINT_SIZE, FOOTPRINT_SIZE / 2, FOOTPRINT_SIZE / 2),
-            .half = Piece::Half::Shooting};
+            .half = Piece::Half::Shooting,
+            .role = Piece::Role::BallTarget};
 }
 
 } // namespace BallTargetParts
