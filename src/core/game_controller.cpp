@@ -19,6 +19,8 @@
 #include "ui/game_over_panel.h"
 #include "ui/game_play_panel.h"
 #include "ui/level_completed/level_completed_panel.h"
+#include "ui/popups/glove_popup.h"
+#include "ui/popups/skill_gate_popup.h"
 #include "workshop/merge/band_controller.h"
 #include "workshop/merge/merge_zone_controller.h"
 #include "workshop/take_apart/side_band_controller.h"
@@ -174,7 +176,7 @@ void GameController::DoubleHandRewardedWatched() {
 void GameController::ClaimGloveOffer() {
     const ItemVariable* glove = itemVariableManager->GetNextGloveItemVariable();
     if (!glove) return;
-    EventController::SendPopupOfferSuccessfulEvent("glove_popup");
+    EventController::SendPopupOfferSuccessfulEvent(GlovePopup::POPUP_TYPE);
     playerData.selectedGloveID = glove->GetUniqueItemID();
     playerData.AddOwnedItem(glove->GetUniqueItemID());
     playerData.gloveFillAmount = 0;
@@ -183,7 +185,7 @@ void GameController::ClaimGloveOffer() {
 }
 
 void GameController::SkillGatePopupRewardedWatched() {
-    EventController::SendPopupOfferSuccessfulEvent("skill_gate_start_level_popup");
+    EventController::SendPopupOfferSuccessfulEvent(SkillGatePopup::POPUP_TYPE);
     playerData.skillGateStartAmount =
         std::min(playerData.skillGateStartAmount + RemoteVariables::skill_gate_popup_increase_amount,
                  MAX_SKILL_GATE_START_AMOUNT);

@@ -30,6 +30,12 @@ void SwitchCamera(VirtualCamera& from, VirtualCamera& to) {
     to.priority = SHOWN_CAMERA_PRIORITY;
 }
 
+// In floats, 1.5 times an income of 1.2 is 1.8000001.
+float WithoutFloatNoise(float amount) {
+    constexpr double PRECISION = 1e4;
+    return static_cast<float>(std::round(amount * PRECISION) / PRECISION);
+}
+
 float BagEarning(int bagIndex) {
     const std::vector<float>& amounts = RemoteVariables::plinko_bag_earning_amounts;
     if (bagIndex >= CountOf(amounts)) {
@@ -74,7 +80,7 @@ void PlinkoController::MoneyEarned(EarningType type, Vec3 position, int bagIndex
 void PlinkoController::ShowMoneyText(float amount, Vec3 position) {
     const Ref<Object> label =
         Object::Instantiate(moneyText, {.position = position, .rotation = FromEuler({0, 180, 0})});
-    label->Get<Text>()->text = "$" + ShortestText(amount);
+    label->Get<Text>()->text = "$" + ShortestText(WithoutFloatNoise(amount));
     Animate(label).MoveY(position.y + MONEY_TEXT_RISE).Over(MONEY_TEXT_SECONDS).Then([label] {
         label->Destroy();
     });

@@ -22,7 +22,7 @@ float RequiredAmount() {
 
 } // namespace
 
-void UpgradeBoxController::OnStart() {
+void UpgradeBoxController::SetUpgradeBox() {
     savedCoinAmount = Record().plinkoSavedCoinAmount;
     SetUpgradeBoxText();
 }

@@ -34,7 +34,8 @@ public:
     int BoxCoinAmount() const { return boxCoinAmount; }
 
 private:
-    void OnStart() override;
+    void OnStart() override { SetUpgradeBox(); }
+    void SetUpgradeBox();
 
     void RideLeg(Ref<PlinkoCoinController> coin, bool isLeftPipe, int leg);
     void SaveForGunUpgrade(PlinkoCoinController& coin, Vec2 force);

@@ -5,7 +5,7 @@
 #include "core/tessik_extensions.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "ui/level_caption.h"
+#include "ui/level_text.h"
 #include "ui/settings_panel.h"
 
 void GameOverPanel::Initialize() {
@@ -22,7 +22,7 @@ void GameOverPanel::Show() {
     Panel::Show();
     onGameOverPanelShown.Raise();
     AdjustCollectable();
-    AdjustLevelCaption(*level, *levelText, activateShowLevelText);
+    AdjustLevelText(*level, *levelText, activateShowLevelText);
 }
 
 void GameOverPanel::AdjustCollectable() {

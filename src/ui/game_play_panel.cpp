@@ -12,7 +12,7 @@
 #include "runner/player_controller.h"
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
-#include "ui/level_caption.h"
+#include "ui/level_text.h"
 #include "ui/pause_panel.h"
 
 namespace {
@@ -43,7 +43,7 @@ void GamePlayPanel::Show() {
     Panel::Show();
     OnGamePlayPanelShown.Raise();
     pauseButton->GetObject().SetActive(showPauseButton);
-    AdjustLevelCaption(*levelTextObject, *levelTextObject->Child(0).Get<Text>(), openLevelText);
+    AdjustLevelText(*levelTextObject, *levelTextObject->Child(0).Get<Text>(), openLevelText);
     collectableCounter->Set();
     skipAdsCounter->Set();
 }

@@ -7,7 +7,7 @@
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
 #include "ui/game_play_panel.h"
-#include "ui/level_caption.h"
+#include "ui/level_text.h"
 #include "ui/settings_panel.h"
 
 void StartPanel::Initialize() {
@@ -28,7 +28,7 @@ void StartPanel::Show() {
 }
 
 void StartPanel::SetStartPanel() {
-    AdjustLevelCaption(*level, *levelText, activateShowLevelText);
+    AdjustLevelText(*level, *levelText, activateShowLevelText);
     doubleHandButton->GetObject().SetActive(false);
     skipAdsCounter->Set();
     collectableCounter->Set();

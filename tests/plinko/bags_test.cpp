@@ -1,11 +1,15 @@
 #include <fmt/core.h>
 
+#include "core/level_manager.h"
 #include "engine/platform/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "plinko/screen/bag_tutorials.h"
 #include "plinko_fixture.h"
+#include "ui/counters/collectable_counter_controller.h"
+#include "ui/level_completed/level_completed_panel.h"
+#include "ui/start_panel.h"
 
 namespace {
 
@@ -181,6 +185,39 @@ TEST_F(BagsTest, ANewPlayerIsLedThroughPlacingAndMerging) {
     EXPECT_EQ(Lesson(), "");
     EXPECT_TRUE(ContinueEndsLevel());
     EXPECT_EQ(SavedBoard(), (Layout{-1, -1, -1, 1, -1, -1}));
+}
+
+TEST_F(BagsTest, LevelMoneyAndBagsAreAsTheyWereAfterClosingTheGame) {
+    Launch();
+    StartLevel();
+    Controller().SetCollectable(7, false);
+    Controller().StartLevelEnd();
+    CollectEarnings();
+    BuyBag();
+    DragBag(Bench(0), Board(3));
+    BuyBag();
+    DragBag(Bench(0), Board(3));
+    ASSERT_TRUE(ContinueEndsLevel());
+    const Ref<Button> noThanks = Find<LevelCompletedPanel>()->noThanksButton;
+    ASSERT_TRUE(RunUntil([&] { return noThanks->IsLive(); }));
+    Tap(*noThanks);
+    WaitForLevel();
+
+    Launch();
+    EXPECT_EQ(LevelManager::instance->currentLevel->name, "01");
+    EXPECT_EQ(Find<StartPanel>()->levelText->text, "Level 2");
+    EXPECT_EQ(Find<StartPanel>()->collectableCounter->amountText->text, "17") << "7 + 20, less a bag for 10";
+
+    // Closing in the middle of the bag phase keeps the bag that has been paid for.
+    Controller().StartLevelEnd();
+    CollectEarnings();
+    BuyBag();
+    LaunchToBags("");
+    EXPECT_EQ(Record().level, 2);
+    EXPECT_EQ(Record().totalCollectable, 17 + 20 - 15 + 20);
+    ASSERT_TRUE(Board(3).IsAllocated() && Bench(0).IsAllocated());
+    EXPECT_EQ(Board(3).AllocatedBag()->levelText->text, "2");
+    EXPECT_EQ(Bench(0).AllocatedBag()->levelText->text, "1");
 }
 
 TEST_F(BagsTest, TheHandFindsAnotherBagWhenItsOwnIsMergedAway) {

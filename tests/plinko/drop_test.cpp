@@ -116,6 +116,17 @@ TEST_F(DropTest, CoinsPayByWhereTheyEnd) {
     EXPECT_EQ(Saved().totalCollectable, 6.5f);
 }
 
+TEST_F(DropTest, IncomeMultipliesACoinsPayButNotTheLeastEarnings) {
+    Launch(std::string{MIDDLE_BAGS} + R"(, "incomeLevel": 2)");
+    BeginDrop(1);
+    Coin(0).SetPosition(Board(2).GetObject().Position());
+    Step(2);
+    EXPECT_EQ(Scene::Root().Find("Money Text")->Get<Text>()->text, "$1.8");
+    EXPECT_FLOAT_EQ(Plinko().EarnedCoinAmount(), 1.8f);
+    ASSERT_TRUE(RunUntilEarningsShow());
+    EXPECT_EQ(Plinko().EarnedCoinAmount(), 20);
+}
+
 TEST_F(DropTest, ACoinThatTouchesSeveralEndsInOneStepEndsOnce) {
     for (const bool atPipe : {false, true}) {
         Launch(MIDDLE_BAGS);

@@ -119,6 +119,13 @@ TEST_F(UpgradeButtonTest, CappedUpgradeSaysMaxAndSellsNothing) {
     }
 }
 
+TEST_F(UpgradeButtonTest, NoExperienceIsSoldForTheLastScrewdriverOfAShortList) {
+    config["screwdriver_xp_values"] = R"("0,10,20")";
+    LaunchWith(R"("totalCollectable": 100, "startScrewXp": 29)");
+    Tap(ButtonOf(ScrewdriverXP));
+    EXPECT_EQ(Offer(ScrewdriverXP), "MAX");
+}
+
 TEST_F(UpgradeButtonTest, ExperienceUpgradeFillsBothMeters) {
     LaunchWith(R"("startScrewXp": 4)");
     Tap(*ButtonOf(ScrewdriverXP).useSkipAdsButton);

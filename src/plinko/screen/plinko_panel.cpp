@@ -26,8 +26,8 @@ void SetUsable(Button& button, bool isUsable) {
 
 void PlinkoPanel::SetPanel() {
     finalContinueButton->onClick.Replace(this, &PlinkoPanel::FinalContinueButtonPressed);
-    skipAdsCounter->Set(true);
-    collectableCounter->Set(true);
+    skipAdsCounter->Set();
+    collectableCounter->Set();
     TX_Hide(addNewBagButton->GetObject());
     TX_Hide(finalContinueButton->GetObject());
     TX_Hide(earnedCollectablePanel);

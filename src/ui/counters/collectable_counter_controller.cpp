@@ -11,7 +11,7 @@ void CollectableCounterController::OnEnable() {
     ShowRecord();
 }
 
-void CollectableCounterController::Set(bool /*saveCollectable*/) {
+void CollectableCounterController::Set() {
     GetObject().SetActive(true);
     ShowRecord();
     GetObject().Get<Button>()->onClick.Clear();

@@ -11,8 +11,8 @@ public:
     Ref<Object> target;
     Ref<Text> amountText;
 
-    // For its screen's Show. The figure is the same whichever way the screen saves its money.
-    void Set(bool saveCollectable = false);
+    // For its screen's Show.
+    void Set();
     void SetCollectableText(float banked, float runMoney);
 
 private:

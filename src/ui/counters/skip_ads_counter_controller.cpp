@@ -10,7 +10,7 @@ void SkipAdsCounterController::OnEnable() {
     SetSkipAdsText();
 }
 
-void SkipAdsCounterController::Set(bool /*saveCollectable*/) {
+void SkipAdsCounterController::Set() {
     GetObject().SetActive(true);
     amountText->GetObject().SetActive(false);
     infiniteSymbol->SetActive(true);

@@ -11,8 +11,8 @@ public:
     Ref<Text> amountText;
     Ref<Object> infiniteSymbol;
 
-    // For its screen's Show. The symbol is the same whichever way the screen saves its money.
-    void Set(bool saveCollectable = false);
+    // For its screen's Show.
+    void Set();
     void SetSkipAdsText();
 
 private:

@@ -13,9 +13,9 @@
 #include "services/ad_controller.h"
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
-#include "ui/level_caption.h"
 #include "ui/level_completed/fill_area_controller.h"
 #include "ui/level_completed/glove_progress.h"
+#include "ui/level_text.h"
 #include "ui/popups/no_thanks_delay.h"
 #include "ui/settings_panel.h"
 
@@ -83,9 +83,9 @@ void LevelCompletedPanel::SetUpDial() {
 }
 
 void LevelCompletedPanel::SetUpTopBar() {
-    cc->Set(true);
-    ss->Set(true);
-    AdjustLevelCaption(*level, *levelText, activateShowLevelText);
+    cc->Set();
+    ss->Set();
+    AdjustLevelText(*level, *levelText, activateShowLevelText);
 }
 
 void LevelCompletedPanel::StartFirstShowing() {
@@ -123,7 +123,7 @@ void LevelCompletedPanel::OpenOtherFields() {
     levelCompletedText->SetActive(true);
     trophy->SetActive(!gloveFillArea->IsActive());
     claim3XObjects->SetActive(true);
-    StartRoutine(ShowAfterNoThanksDelay(noThanksButton));
+    StartRoutine(OpenNoThanksButton(noThanksButton));
 }
 
 void LevelCompletedPanel::StartRotation() {

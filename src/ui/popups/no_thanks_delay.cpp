@@ -4,12 +4,12 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 
-Routine ShowAfterNoThanksDelay(Ref<Button> button) {
+Routine OpenNoThanksButton(Ref<Button> button) {
     co_await RealSeconds{RemoteVariables::no_thanks_button_delay};
     button->GetObject().SetActive(true);
 }
 
 Routine ShowNoThanksButton(Ref<Button> button) {
     button->GetObject().SetActive(false);
-    co_await ShowAfterNoThanksDelay(button);
+    co_await OpenNoThanksButton(button);
 }

@@ -5,6 +5,6 @@
 class Button;
 
 // Wherever the player can decline something, the button for it comes only after a while, in real time.
-Routine ShowAfterNoThanksDelay(Ref<Button> button);
+Routine OpenNoThanksButton(Ref<Button> button);
 // Hides the button first.
 Routine ShowNoThanksButton(Ref<Button> button);

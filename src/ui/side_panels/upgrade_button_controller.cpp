@@ -72,10 +72,11 @@ int UpgradeButtonController::UpgradeLevel() const {
 }
 
 bool UpgradeButtonController::IsCapped() const {
-    // Experience always has a cap, so there NO_CAP takes the upgrade off sale.
-    const bool hasCap =
-        upgradeVar->UpgradeMaxLevel != NO_CAP || upgradeVar->upgradeName == UpgradeName::ScrewdriverXP;
-    return hasCap && UpgradeLevel() > upgradeVar->UpgradeMaxLevel;
+    const int cap = upgradeVar->UpgradeMaxLevel;
+    if (upgradeVar->upgradeName != UpgradeName::ScrewdriverXP) return cap != NO_CAP && UpgradeLevel() > cap;
+    // Whatever the cap, the last screwdriver gains no experience, so none may be sold for it.
+    const GameController& controller = *GameController::instance;
+    return controller.GetCurrentScrewDriverIndex() >= std::min(cap, controller.GetLastScrewDriverIndex());
 }
 
 bool UpgradeButtonController::OffersVideo() const {

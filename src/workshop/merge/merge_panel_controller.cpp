@@ -77,8 +77,8 @@ void MergePanelController::FlashNoSpotText() {
 }
 
 void MergePanelController::SetAllButtons() {
-    skipAdsCounter->Set(true);
-    collectableCounter->Set(true);
+    skipAdsCounter->Set();
+    collectableCounter->Set();
     SetPartButtons();
     SetAdditionalPartButton();
     SetLevelText();

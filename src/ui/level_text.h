@@ -4,4 +4,4 @@ class Object;
 class Text;
 
 // Shows `holder` with the player's level in `caption`, or hides it and leaves the caption alone.
-void AdjustLevelCaption(Object& holder, Text& caption, bool isShown);
+void AdjustLevelText(Object& holder, Text& caption, bool isShown);
