@@ -11,9 +11,9 @@
 #include "core/tessik_extensions.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/scene/game_time.h"
 #include "engine/scene/spline_follower.h"
 #include "runner/guns/gun_controller.h"
+#include "runner/timer.h"
 #include "services/audio_manager.h"
 #include "ui/game_play_panel.h"
 #include "workshop/screws/screw_drivers_controller.h"
@@ -33,16 +33,8 @@ constexpr float DROP_HOP = 0.3f, DROP_END_Y = -2, DROP_HOP_SECONDS = 0.2f, DROP_
 constexpr float MAX_KNOCKBACK_FORCE = 25;
 constexpr float SLOWED_SPEED = 1, SLOWED_SECONDS = 0.2f;
 
-float StrokeInterval() {
-    return Remote::screwdriver_max_draw_time /
-           std::pow(STROKE_SPEED_UP_PER_RATE, GameController::instance->GetScrewRate());
-}
-
-// Restarts a timer that has reached its interval, and advances one that has not.
-bool IsDue(float& timer, float interval) {
-    const bool isDue = timer >= interval;
-    timer = isDue ? 0 : timer + Time::Delta();
-    return isDue;
+float StrokeInterval(float drawRate) {
+    return Remote::screwdriver_max_draw_time / std::pow(STROKE_SPEED_UP_PER_RATE, drawRate);
 }
 
 } // namespace
@@ -67,7 +59,11 @@ void PlayerController::OnUpdate() {
     if (!isGameStarted) StartRide();
     SlideWithSplineFollower();
     if (isShooterGame && canShoot) ShootWithTimer();
-    if (isScrewGame && canScrew) ScrewWithTimers();
+    if (isScrewGame && canScrew) {
+        const float drawRate = GameController::instance->GetScrewRate();
+        ScrewWithRightHandTimer(drawRate);
+        ScrewWithLeftHandTimer(drawRate);
+    }
 }
 
 bool PlayerController::IsActing() const {
@@ -81,6 +77,10 @@ void PlayerController::SetPlayerStartPosition(float percentage) {
 void PlayerController::StartRide() {
     isGameStarted = true;
     canShoot = true;
+    SetPlayerSpeed();
+}
+
+void PlayerController::SetPlayerSpeed() {
     SetSpeed(Remote::first_phase_speed);
 }
 
@@ -102,6 +102,7 @@ void PlayerController::TemporarilySlowPlayer() {
 
 void PlayerController::KnockbackPlayer(float forceAmount, float time) {
     SetSpeed(0);
+    if (forceAmount >= MAX_KNOCKBACK_FORCE) TX_Print("Too much force for knockback. Setting it to 25f.");
     const float from = follower->Percent();
     const float to = std::max(from - std::min(forceAmount, MAX_KNOCKBACK_FORCE) / 100, 0.f);
     knockback.Kill();
@@ -166,13 +167,16 @@ void PlayerController::MoveHandsIntoPlace() {
 
 void PlayerController::AllowScrewing() {
     canScrew = true;
-    screwRightHandTimer = screwLeftHandTimer = StrokeInterval();
+    screwRightHandTimer = screwLeftHandTimer = StrokeInterval(GameController::instance->GetScrewRate());
 }
 
-void PlayerController::ScrewWithTimers() {
-    const float interval = StrokeInterval();
-    if (IsDue(screwRightHandTimer, interval)) rightHandScrewDriversController->ScrewShoot();
-    if (IsDue(screwLeftHandTimer, interval) && GameController::instance->isDoubleHandActivated) {
+void PlayerController::ScrewWithRightHandTimer(float drawRate) {
+    if (IsDue(screwRightHandTimer, StrokeInterval(drawRate))) rightHandScrewDriversController->ScrewShoot();
+}
+
+void PlayerController::ScrewWithLeftHandTimer(float drawRate) {
+    if (IsDue(screwLeftHandTimer, StrokeInterval(drawRate)) &&
+        GameController::instance->isDoubleHandActivated) {
         leftHandScrewDriversController->ScrewShoot();
     }
 }

@@ -80,13 +80,15 @@ private:
     void OnUpdate() override;
 
     void StartRide();
+    void SetPlayerSpeed();
     void SetSpeed(float speed);
     void SetSpeedIfUnderWay(float speed);
     void SlideWithSplineFollower();
 
     void MoveHandsIntoPlace();
     void AllowScrewing();
-    void ScrewWithTimers();
+    void ScrewWithRightHandTimer(float drawRate);
+    void ScrewWithLeftHandTimer(float drawRate);
     void HideScrews();
 
     void ShootWithTimer();

@@ -9,7 +9,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/scene/spline_follower.h"
+#include "engine/widgets/image.h"
+#include "plinko/plinko_end_box_controller.h"
 #include "runner/gates/gate_controller.h"
+#include "runner/gates/runner_buff_gate_controller.h"
 #include "runner/guns/gun_controller.h"
 #include "runner/guns/model_list.h"
 #include "runner/guns/shooter.h"
@@ -21,6 +24,7 @@
 #include "runner/stickmen/stickman_controller.h"
 #include "runner/targets/ball_target_controller.h"
 #include "support/game_test.h"
+#include "workshop/take_apart/level_fill_gate.h"
 
 namespace {
 
@@ -245,12 +249,20 @@ TEST_F(GunTest, EachThingOnTheRoadTakesAShotAndSomeTakeAnEnemysBullet) {
     const auto gateValue = [](Object& piece) { return piece.Get<GateController>()->GetBuffAmount(); };
     const auto health = [](Object& piece) { return piece.Get<ObstacleController>()->CurrentHealth(); };
     const auto balls = [](Object& piece) { return piece.Get<BallTargetController>()->RemainingHealth(); };
+    const auto meter = [](Object& piece) { return piece.Get<LevelFillGate>()->fillArea->fillAmount; };
+    const auto star = [](Object& piece) {
+        return piece.Get<RunnerBuffGateController>()->GateStars[0]->fillRate;
+    };
+    config["gun_part_gate_controller_new_needed_count_amounts"] = config["skill_gate_healths"] = R"("4,4")";
     struct Case {
         const char* fields;
         std::function<float(Object&)> measure;
         float afterShot, afterBullet;
     };
     for (const Case& c : {Case{R"("piece": "gate", "stat": "range", "value": 5)", gateValue, 6, 7},
+                          Case{R"("piece": "skill_gate", "buff": "ice")", star, 0.25f, 0.5f},
+                          Case{R"("piece": "part_gate", "part": "body")", meter, 0.25f, 0.5f},
+                          Case{R"("piece": "take_apart", "needs": [4])", meter, 0.25f, 0.5f},
                           Case{R"("piece": "wall", "health": 5)", health, 4, 4},
                           Case{R"("piece": "ball_stack", "health": 20, "balls": 4)", health, 4, 4},
                           Case{R"("piece": "stickman", "health": 5)", health, 4, 4},
@@ -260,12 +272,13 @@ TEST_F(GunTest, EachThingOnTheRoadTakesAShotAndSomeTakeAnEnemysBullet) {
         LaunchWithGun();
         const Ref<Object> piece = PlaceAhead(10, c.fields);
         const auto behind = PlaceCob(15);
-        FireAndWait();
+        Fire();
+        RunFor(1);
         EXPECT_EQ(c.measure(*piece), c.afterShot);
         EXPECT_EQ(behind->RemainingHealth(), 20);
 
         FireEnemyBullet(FIRING_POSITION + FORWARD * 13.f, -FORWARD);
-        WaitForShots();
+        RunFor(1);
         EXPECT_EQ(c.measure(*piece), c.afterBullet);
     }
 }
@@ -334,6 +347,22 @@ TEST_F(CarriedGunsTest, VolleysEmptyATargetAndOnlyAnEnemysBulletSlowsTheRunner) 
         FireEnemyBullet(player->GetObject().Position() + Vec3{0, 1.4f, 10}, -FORWARD);
     EXPECT_TRUE(RunUntil(isSlowed, 1));
     EXPECT_TRUE(bullet->InPool);
+}
+
+TEST_F(CarriedGunsTest, EveryBallShotOffEitherTargetBecomesACoinInTheEndBox) {
+    PlaceAhead(25, R"("piece": "corn_cob", "balls": 4)");
+    PlaceAhead(60, R"("piece": "knife_rack", "balls": 5)");
+    RunFor(16);
+    EXPECT_EQ(Controller().plinkoEndBoxController->EnteredCollectables().size(), 9u);
+}
+
+TEST_F(CarriedGunsTest, RidingThroughTheDoubleHandGateDoublesTheGunsOnce) {
+    const auto gate = PlaceAhead(25, R"("piece": "double_hand_gate")")->Get<GateController>();
+    RunFor(4);
+    EXPECT_GT(gate->GetBuffAmount(), 0) << "No shot reached it";
+    EXPECT_TRUE(gate->IsDeactivated());
+    EXPECT_EQ(player->CarriedGuns().size(), 6u);
+    EXPECT_EQ(analytics.Count("popup_rw_successful"), 1);
 }
 
 TEST_F(CarriedGunsTest, AClaimedGloveIsWornAtOnceOnTheOuterGuns) {

@@ -73,6 +73,8 @@ TEST_F(ObstacleTest, BallStackPaysBallByBallAndIgnoresHitsOnceEmpty) {
         EXPECT_EQ(stack.healthText->text, c.shown);
         EXPECT_EQ(bursts, c.bursts);
     }
+    // No shot gets this far, since the stack has lost its collider.
+    stack.DecreaseHealth(3);
     EXPECT_EQ(RunMoney(), 4 * (3 + Controller().GetIncome()));
     EXPECT_EQ(stack.GetObject().Position().y, -5);
 }
@@ -130,6 +132,7 @@ TEST_F(RowsTest, BlocksHaveTheirRowsHealthAndPayItsMoneyOnce) {
         EXPECT_EQ(block.CurrentHealth(), c.health);
         const float before = RunMoney();
         Fire(block, {c.health, 2});
+        block.DecreaseHealth(1);
         EXPECT_EQ(RunMoney() - before, c.money);
     }
     EXPECT_EQ(audio.Count("EndGameHit"), 4);

@@ -69,6 +69,7 @@ TEST_F(StickmanTest, EnemyFallsWhereHeIsShotAndPaysOnce) {
     Fire(enemy, {3});
     EXPECT_EQ(enemy.Filler->fillAmount, 0.25f);
     Fire(enemy, {3, 2});
+    enemy.DecreaseHealth(1);
     const float fellAt = ZOf(enemy);
     EXPECT_EQ(CountBullets(enemy, 5), 0);
     EXPECT_EQ(ZOf(enemy), fellAt);

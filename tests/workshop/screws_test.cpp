@@ -1,5 +1,10 @@
 #include "content/track/screws.h"
+#include "content/kit/parts.h"
 #include "content/runner/gloves.h"
+#include "core/layers.h"
+#include "core/tags.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -8,13 +13,21 @@
 #include "workshop/meters/screw_driver_button_slider_controller.h"
 #include "workshop/meters/screwdriver_slider_controller.h"
 #include "workshop/screws/screw_controller.h"
+#include "workshop/screws/screw_driver_bottom_handler.h"
 #include "workshop/screws/screw_driver_handler.h"
 #include "workshop/screws/screw_drivers_controller.h"
+#include "workshop/screws/screw_ray.h"
 
 namespace {
 
 // Both hands, with the first screwdriver and no upgrade.
 constexpr float FIRST_STROKE_XP = 2 * 0.6f;
+
+void BuildWeight(Object& weight) {
+    weight.layer = Layers::DEBRIS;
+    weight.Add<BoxCollider>(Vec3{0.3f});
+    weight.Add<Rigidbody>().SetKinematic(false);
+}
 
 class ScrewsTest : public RunnerTest {
 protected:
@@ -89,6 +102,57 @@ TEST_F(ScrewsTest, AGatesScrewsRaiseItAndEarnNoExperience) {
         if (std::abs(place.x) < 2 && place.z > 3 && place.z < 12) {
             EXPECT_TRUE(screw->Gate());
         }
+    }
+}
+
+TEST_F(ScrewsTest, AStrokeOverTwoGatesGivesAllItsDamageToThatOfTheLastBit) {
+    Launch(R"("level": 2, "startScrewXp": 9000)");
+    RunFor(1);
+    const auto& bits = Hand().ActiveScrewDriver()->Get<ScrewDriverHandler>()->screwDriverBottoms;
+    const auto gateUnder = [this](const Component& bit, float strength) {
+        const auto gate = Place(R"({"piece": "gate", "z": 200, "stat": "range", "value": 0})");
+        const Vec3 place = bit.GetObject().Position();
+        AddGateScrew(gate->AddChild("Screws"), gate->ToLocal({place.x, 0.2f, place.z}), strength);
+        return gate->Get<GateController>();
+    };
+    const auto first = gateUnder(*bits.front(), 2), last = gateUnder(*bits.back(), 3);
+    Hand().ScrewShoot();
+    WaitForStrike();
+    EXPECT_EQ(first->GetBuffAmount(), 0);
+    EXPECT_EQ(last->GetBuffAmount(), 5);
+}
+
+TEST_F(ScrewsTest, AScrewWithATextShowsItsStrength) {
+    LaunchAtLevel(2);
+    for (const auto& [strength, shown] : {std::pair{1.f, "+1"}, {2.5f, "+2.5"}}) {
+        Object& plate = *Object::Instantiate([](Object&) {});
+        AddGateScrew(plate, {}, strength);
+        const Ref<Text> text = AddWorldText(plate, "", 1, {});
+        plate.GetInChildren<ScrewController>()->screwCoefficientText = text;
+        Step();
+        EXPECT_EQ(text->text, shown);
+    }
+}
+
+TEST_F(ScrewsTest, AScrewDestroyerClearsOnlyRoadScrewsThatWereNeverStruck) {
+    struct Case {
+        const char* tag;
+        float z;
+        bool isStruck, isCleared;
+    };
+    pieces = R"({"piece": "gate", "z": 50, "stat": "range", "value": 1})";
+    LaunchAtLevel(2);
+    for (const Case& c :
+         {Case{Tags::DESTROY_SCREW, 10, false, true}, Case{"", 20, false, false},
+          Case{Tags::DESTROY_SCREW, 30, true, false}, Case{Tags::DESTROY_SCREW, 45, false, false}}) {
+        SCOPED_TRACE(c.z);
+        const Ref<ScrewController> screw = FindScrewAt({0.3f, 0, c.z}, -UP);
+        if (c.isStruck) screw->ScrewDriverHit(Hand().screwParticle);
+        const Ref<Object> weight =
+            Object::Instantiate(BuildWeight, {.position = screw->GetObject().Position()});
+        weight->tag = c.tag;
+        RunFor(1);
+        EXPECT_EQ(screw->IsLive(), !c.isCleared);
     }
 }
 

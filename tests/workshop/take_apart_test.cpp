@@ -90,6 +90,16 @@ TEST_F(TakeApartTest, APartGateYieldsNoMoreThanItsLimit) {
     }
 }
 
+TEST_F(TakeApartTest, OneHitFillsAHundredLevelsAtMostAndTheNextStillCounts) {
+    const auto gate = LaunchWithPartGate();
+    // So large that taking a level's need from it leaves it as it was.
+    gate->TakeDamage(1e12f);
+    RunFor(4);
+    EXPECT_EQ(gate->SliderLevel(), 100);
+    Hit(*gate, 5);
+    EXPECT_EQ(LooseParts().size(), 101);
+}
+
 TEST_F(TakeApartTest, QuickLevelsLeaveThePartAtItsTrueScale) {
     const auto gate = LaunchWithPartGate();
     const Vec3 scale = gate->currentSelectedPart->LocalScale();

@@ -86,7 +86,8 @@ void BuildEnemy(Object& object, const Enemy& enemy) {
     AddIceBlock(stickman);
 }
 
-// A bullet that reached the runner at the merge stop would set it riding again.
+// Bullets would fly through the workbench, and one that hit the runner before the merge stop would leave it
+// riding at the speed of the shooting half.
 void CheckOutOfRangeOfMergeStop(const Enemy& enemy, float z) {
     const float approach = enemy.movement & Movement::MinusZ ? StickmanController::SLIDE_DISTANCE : 0;
     const float nearest = Track::SHOOTING_HALF_START + StickmanController::BULLET_RANGE + approach;

@@ -8,13 +8,13 @@
 #include "core/tessik_extensions.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/game_time.h"
 #include "engine/widgets/text.h"
 #include "runner/gates/double_gate_manager.h"
 #include "runner/movement.h"
 #include "runner/obstacles/obstacle_controller.h"
 #include "runner/stickmen/hitter_stickman_controller.h"
 #include "runner/stickmen/pusher_stickman_controller.h"
+#include "runner/timer.h"
 #include "services/audio_manager.h"
 #include "services/tessik.h"
 
@@ -82,11 +82,7 @@ void GateController::BuffGateAmount(float amount) {
 }
 
 void GateController::BuffGateAmount(float cooldown, float amount) {
-    if (gateAmountTimer < cooldown) {
-        gateAmountTimer += Time::Delta();
-        return;
-    }
-    gateAmountTimer = 0;
+    if (isDeactivated || !IsDue(gateAmountTimer, cooldown)) return;
     BuffAmount += amount;
     AssignGateText();
 }
@@ -146,7 +142,19 @@ void GateController::Collapse() {
 void GateController::ShowTakenEffects(bool isGain) {
     Object::Instantiate(GateParticle, {.position = GetObject().Position() + UP});
     TessikSDK::Tessik::VibrateSoft();
-    AudioManager::instance->Play(isGain ? "PositiveGate" : "NegativeGate");
+    if (isGain) {
+        PlayPositiveSound();
+    } else {
+        PlayNegativeSound();
+    }
+}
+
+void GateController::PlayPositiveSound() {
+    AudioManager::instance->Play("PositiveGate");
+}
+
+void GateController::PlayNegativeSound() {
+    AudioManager::instance->Play("NegativeGate");
 }
 
 void GateController::FreezeGate() {

@@ -86,6 +86,8 @@ private:
     void HideScrewPlate();
     void PlaceStickman();
     void DismissStickman();
+    static void PlayPositiveSound();
+    static void PlayNegativeSound();
     void DefrostGate();
 
     Ref<DoubleGateManager> doubleGateManager;

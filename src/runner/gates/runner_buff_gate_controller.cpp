@@ -22,6 +22,10 @@ void RunnerBuffGateController::OnEnable() {
 
 void RunnerBuffGateController::OnStart() {
     FillStarsAtStart();
+    AssignGateSprite();
+}
+
+void RunnerBuffGateController::AssignGateSprite() {
     CurrentSprite->sprite = GateSprites[static_cast<int>(gateGunBuff)];
 }
 

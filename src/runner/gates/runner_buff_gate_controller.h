@@ -29,6 +29,7 @@ private:
     void OnStart() override;
     void AssignGateText() override;
 
+    void AssignGateSprite();
     void FillStarsAtStart();
     void CompleteStar();
     float StarHealth() const;

@@ -64,7 +64,7 @@ void Throwable::MoveUsingJump(Vec3 startPos, Vec3 endPos, float seconds, float h
     const Vec3 landing{endPos.x, GRENADE_LANDING_Y, endPos.z};
     flight = Animate().Jump(landing, RemoteVariables::gun_grenade_y_movement).Over(seconds).Eased(easeType);
     flight.Then([this] {
-        SpawnGrenadeExplosion();
+        Explode();
         EndFlight();
     });
 }
@@ -106,7 +106,7 @@ void Throwable::HitObstacle(Ref<ObstacleController> obstacle) {
     }
     if (const auto block = obstacle.As<EndGameObstacleController>()) {
         block->StartAnimation();
-        SpawnEffect(effects->EndGameObstacleParticleGO, 1);
+        SpawnEndGameObstacleParticle();
     }
     obstacle->DecreaseHealth(damage);
     Consume();
@@ -132,7 +132,7 @@ void Throwable::DamageIfItIs(Object& other) {
 void Throwable::Consume() {
     if (pierceCount > 0) {
         --pierceCount;
-        SpawnEffect(effects->PiercingParticleGO, ScaleAtLevel(PIERCE_SCALE, curPiercingLevel));
+        SpawnPiercingParticle();
     } else {
         DestroyThrowable(true);
     }
@@ -146,9 +146,9 @@ void Throwable::DestroyThrowable(bool showParticle) {
 
 void Throwable::ShowHit() {
     if (IsGrenadeShot()) {
-        SpawnGrenadeExplosion();
+        Explode();
     } else if (IsIceShot()) {
-        SpawnEffect(effects->IceParticleGO, ScaleAtLevel(ICE_HIT_SCALE, curIceLevel));
+        SpawnIceParticle();
     } else {
         ShowPlainHit();
     }
@@ -163,9 +163,32 @@ void Throwable::ShowPlainHit() {
 }
 
 // It is only a show: it damages nothing.
+void Throwable::Explode() const {
+    if (IsIceShot()) {
+        SpawnIceGrenadeExplosion();
+    } else {
+        SpawnGrenadeExplosion();
+    }
+}
+
 void Throwable::SpawnGrenadeExplosion() const {
-    SpawnEffect(IsIceShot() ? effects->IceGrenadeExplosionParticleGO : effects->ExplosionParticleGO,
-                ScaleAtLevel(EXPLOSION_SCALE, curGrenadeLevel));
+    SpawnEffect(effects->ExplosionParticleGO, ScaleAtLevel(EXPLOSION_SCALE, curGrenadeLevel));
+}
+
+void Throwable::SpawnIceGrenadeExplosion() const {
+    SpawnEffect(effects->IceGrenadeExplosionParticleGO, ScaleAtLevel(EXPLOSION_SCALE, curGrenadeLevel));
+}
+
+void Throwable::SpawnIceParticle() const {
+    SpawnEffect(effects->IceParticleGO, ScaleAtLevel(ICE_HIT_SCALE, curIceLevel));
+}
+
+void Throwable::SpawnPiercingParticle() const {
+    SpawnEffect(effects->PiercingParticleGO, ScaleAtLevel(PIERCE_SCALE, curPiercingLevel));
+}
+
+void Throwable::SpawnEndGameObstacleParticle() const {
+    SpawnEffect(effects->EndGameObstacleParticleGO, 1);
 }
 
 void Throwable::SpawnEffect(const Template& effect, float scale) const {

@@ -62,7 +62,12 @@ private:
 
     void ShowHit();
     void ShowPlainHit();
+    void Explode() const;
     void SpawnGrenadeExplosion() const;
+    void SpawnIceGrenadeExplosion() const;
+    void SpawnIceParticle() const;
+    void SpawnPiercingParticle() const;
+    void SpawnEndGameObstacleParticle() const;
     void SpawnEffect(const Template& effect, float scale) const;
 
     float damage = 0;

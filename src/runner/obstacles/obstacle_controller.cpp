@@ -42,6 +42,10 @@ void ObstacleController::TakeHit(float amount) {
 void ObstacleController::MarkDead() {
     isDead = true;
     currentHealth = 0;
+    DisableColliders();
+}
+
+void ObstacleController::DisableColliders() {
     for (Ref<Collider> collider : colliders) collider->SetEnabled(false);
 }
 

@@ -46,5 +46,7 @@ protected:
     Vec3 startScale{1};
 
 private:
+    void DisableColliders();
+
     bool isDead = false;
 };

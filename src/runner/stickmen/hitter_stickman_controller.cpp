@@ -2,9 +2,9 @@
 
 #include "core/game_controller.h"
 #include "core/tessik_extensions.h"
-#include "engine/scene/game_time.h"
 #include "runner/gates/gate_controller.h"
 #include "runner/stickmen/stickman_acts.h"
+#include "runner/timer.h"
 
 namespace {
 
@@ -24,17 +24,12 @@ void HitterStickmanController::StartHitting() {
 }
 
 void HitterStickmanController::OnUpdate() {
-    if (!canHit || IsDead()) return;
-    if (hitTimer >= SECONDS_BETWEEN_PUNCHES) {
-        Punch();
-    } else {
-        hitTimer += Time::Delta();
-    }
+    if (canHit && !IsDead() && IsDue(hitTimer, SECONDS_BETWEEN_PUNCHES)) Punch();
 }
 
 void HitterStickmanController::Punch() {
-    // Starting over keeps the swing of his arm in time with the blows.
-    StartHitting();
+    // Setting it again keeps the swing of his arm in time with the blows.
+    StickmanAnimator->SetTrigger(StickmanActs::PUNCH);
     const Ref<GateController> gate = FindGate();
     if (!gate) return;
     gate->AssignedStickman = GetObject();

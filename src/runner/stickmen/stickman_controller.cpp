@@ -4,10 +4,10 @@
 #include "core/remote_variables.h"
 #include "core/tessik_extensions.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/game_time.h"
 #include "engine/widgets/image.h"
 #include "runner/guns/shooter.h"
 #include "runner/stickmen/stickman_acts.h"
+#include "runner/timer.h"
 #include "services/audio_manager.h"
 
 using namespace StickmanActs;
@@ -40,13 +40,7 @@ void StickmanController::OnStart() {
 }
 
 void StickmanController::OnUpdate() {
-    if (!canShoot) return;
-    if (stickmanShootTimer >= stickmanShootCD) {
-        StartShotCycle();
-        stickmanShootTimer = 0;
-    } else {
-        stickmanShootTimer += Time::Delta();
-    }
+    if (canShoot && IsDue(stickmanShootTimer, stickmanShootCD)) StartShotCycle();
 }
 
 void StickmanController::StartMoving() {

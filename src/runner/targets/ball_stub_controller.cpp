@@ -17,7 +17,7 @@ void BallStubController::OnStart() {
     BallTargetController::OnStart();
 }
 
-void BallStubController::ShowHit() {
+void BallStubController::CornBlendShape() {
     cornBase->SetTrigger(HIT_TRIGGER);
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void OnStart() override;
-    void ShowHit() override;
+    void CornBlendShape() override;
     void ShowDrop(const Object& ball) override;
 
     void FlickNearestKnife(Vec3 point);

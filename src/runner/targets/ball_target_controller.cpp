@@ -7,6 +7,7 @@
 #include "core/tessik_extensions.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
 #include "engine/widgets/text.h"
@@ -53,7 +54,7 @@ void BallTargetController::TakeDamage(float damage) {
     TessikSDK::Tessik::VibrateSoft();
     // A whole volley lands in one step, and each hit would only start the same motions anew.
     if (std::exchange(lastHitStep, Time::StepCount()) != Time::StepCount()) {
-        ShowHit();
+        CornBlendShape();
         StartRoutine(CornMovement());
     }
     if (damage <= 0) return;
@@ -62,7 +63,7 @@ void BallTargetController::TakeDamage(float damage) {
     const int dueCount = ToInt(static_cast<float>(totalBallCount) - remainingHealth);
     // Until the bounce has run along to the balls.
     const float delay = SECONDS_BETWEEN_RIGS * static_cast<float>(currentIndex) + BOUNCE_SECONDS / 2;
-    while (droppedCount < dueCount) DropNextBall(delay);
+    while (droppedCount < dueCount) DropBalls(miniBalls.front(), delay);
 }
 
 Routine BallTargetController::CornMovement() {
@@ -77,9 +78,8 @@ void BallTargetController::Bounce(Ref<Object> rig) {
     Animate(rig).PunchScale(Vec3{BOUNCE_SIZE}, 1, 1).Over(BOUNCE_SECONDS).Eased(Ease::OutBack);
 }
 
-void BallTargetController::DropNextBall(float delay) {
-    const Ref<Object> ball = miniBalls.front();
-    miniBalls.erase(miniBalls.begin());
+void BallTargetController::DropBalls(Ref<Object> ball, float delay) {
+    std::erase(miniBalls, ball);
     ++droppedCount;
     ShowDrop(*ball);
 
@@ -93,6 +93,7 @@ void BallTargetController::DropNextBall(float delay) {
 }
 
 void BallTargetController::CheckChilds() {
+    Log::Debug("Remaining Health: {}", remainingHealth);
     healthText->text = std::to_string(ToInt(std::ceil(remainingHealth)));
     if (isCollideWithPlayer) return;
     currentIndex = StepsDropped();

@@ -32,14 +32,15 @@ protected:
     int StepsDropped() const { return droppedCount / BALLS_PER_STEP; }
 
 private:
-    virtual void ShowHit() = 0;
+    // How this kind of target flinches at a hit.
+    virtual void CornBlendShape() = 0;
     // The ball has just been counted as dropped, and is still where it sat.
     virtual void ShowDrop(const Object& /*ball*/) {}
     virtual void ShowSteps() {}
 
     Routine CornMovement();
     void Bounce(Ref<Object> rig);
-    void DropNextBall(float delay);
+    void DropBalls(Ref<Object> ball, float delay);
     void CheckChilds();
 
     int totalBallCount = 0, droppedCount = 0, currentIndex = 0;

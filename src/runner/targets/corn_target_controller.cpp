@@ -10,7 +10,7 @@ constexpr float FULL_WOBBLE = 100, WOBBLE_SPEED = 800;
 
 } // namespace
 
-void CornTargetController::ShowHit() {
+void CornTargetController::CornBlendShape() {
     cornBaseTween.Kill();
     cornBaseTween = AnimateValue(0, FULL_WOBBLE, [this](float weight) { cornBase->SetWeight(weight); })
                         .AtSpeed(WOBBLE_SPEED)

@@ -14,7 +14,7 @@ public:
     std::vector<Ref<Object>> stepsParent, stepsBlendShapes;
 
 private:
-    void ShowHit() override;
+    void CornBlendShape() override;
     void ShowSteps() override;
 
     Tween cornBaseTween;

@@ -4,12 +4,12 @@
 #include "engine/platform/log.h"
 #include "engine/widgets/image.h"
 
-void QueuedFillMeter::Fill(float fillAmount, float time, std::function<void()> completeAction) {
+void QueuedFillMeter::Fill(float fillAmount, float time, std::function<void()> CompleteAction) {
     if (!fillArea) {
         Log::Warning("Fill area is null");
         return;
     }
-    sliderValues.push({fillAmount, std::move(completeAction), time});
+    sliderValues.push({fillAmount, std::move(CompleteAction), time});
     if (!isFilling) PlayNextFill();
 }
 

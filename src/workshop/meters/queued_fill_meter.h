@@ -13,7 +13,7 @@ public:
     Ref<Image> fillArea;
 
     // `time` is the speed, in whole bars per second. The action follows only a fill to full.
-    void Fill(float fillAmount, float time, std::function<void()> completeAction = {});
+    void Fill(float fillAmount, float time, std::function<void()> CompleteAction = {});
     // At once, past the queue.
     void InitialFill(float fillAmount);
     bool IsFilling() const { return isFilling; }
