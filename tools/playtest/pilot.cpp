@@ -17,11 +17,17 @@ constexpr float SIGHT = 26, LANE_STEP = 0.2f;
 // Nearer than this, there is no more time to shoot a thing down.
 constexpr float LAST_SHOT = 4, SWERVE_DISTANCE = 9;
 constexpr float WALL_CLEARANCE = 0.45f;
+// Nearer than this, there is no more time to cross in front of a wall.
+constexpr float LAST_CROSSING = 3;
+// What one pass is sure to take off a wall.
+constexpr float WEAK_WALL_HEALTH = 12;
 
 // In about the worth of one coin.
 constexpr float CRASH = -1e4f, PARTS = 12, SKILL = 10, DOUBLE_HAND = 60, STAT_GATE = 4, ENEMY = 6,
                 SLOW_BAND = 2;
 constexpr float MOST_BALLS_IN_A_PASS = 20;
+// As the health of a wall that cannot be broken.
+constexpr float STEEL = 1000;
 
 float GateWorth(const GateController& gate, float distance) {
     const Object& object = gate.GetObject();
@@ -34,9 +40,17 @@ float GateWorth(const GateController& gate, float distance) {
                                     : STAT_GATE + std::min(gate.GetBuffAmount(), STAT_GATE * 2) / 2;
 }
 
+// A weak wall is worth lining up with while it can still be shot. If every lane is barred, the weakest wall
+// is the best hope.
+float WallWorth(const ObstacleController& wall, float distance) {
+    if (wall.isObstacleImmune) return distance < SWERVE_DISTANCE ? CRASH * STEEL : 0;
+    if (distance < SWERVE_DISTANCE) return CRASH * std::ceil(wall.CurrentHealth());
+    return wall.CurrentHealth() <= WEAK_WALL_HEALTH ? ENEMY : 0;
+}
+
 float ObstacleWorth(const ObstacleController& obstacle, float distance) {
     const Object& object = obstacle.GetObject();
-    if (object.Get<GameObstacleController>()) return distance < SWERVE_DISTANCE ? CRASH : 0;
+    if (object.Get<GameObstacleController>()) return WallWorth(obstacle, distance);
     // The way through the rows is where they are weakest.
     if (object.Get<EndGameObstacleController>()) return -obstacle.CurrentHealth();
     return distance > LAST_SHOT ? ENEMY : 0;
@@ -69,7 +83,11 @@ float Pilot::ChooseLane() {
         float score = -1e-5f * std::abs(lane - x);
         for (const Lure& lure : lures) {
             const float offCentre = std::abs(lane - lure.x) / lure.halfWidth;
-            if (offCentre <= 1) score += lure.worth * (1 - 0.3f * offCentre);
+            if (offCentre <= 1) {
+                score += lure.worth * (1 - 0.3f * offCentre);
+            } else if (lure.barsCrossing && (lane < lure.x) != (x < lure.x)) {
+                score += lure.worth;
+            }
         }
         if (score <= bestScore) continue;
         bestScore = score;
@@ -98,7 +116,8 @@ std::vector<Pilot::Lure> Pilot::LookAhead() const {
         const float nearness = 1 / std::pow(std::max(distance, 0.f) + 4, 2.f);
         // What is wanted is aimed at; what is not must be missed by the whole runner.
         const float margin = worth < 0 ? body.x / 2 + WALL_CLEARANCE : 0;
-        lures.push_back({centre.x, box->size.x / 2 + margin, worth * nearness});
+        lures.push_back({centre.x, box->size.x / 2 + margin, worth * nearness,
+                         worth <= CRASH && distance < LAST_CROSSING});
     }
     return lures;
 }

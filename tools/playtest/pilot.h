@@ -17,6 +17,7 @@ private:
     // Something ahead, and what being in line with it is worth.
     struct Lure {
         float x, halfWidth, worth;
+        bool barsCrossing;
     };
 
     void LearnLevel();
