@@ -25,6 +25,7 @@ constexpr float WEAK_WALL_HEALTH = 12;
 // In about the worth of one coin.
 constexpr float CRASH = -1e4f, PARTS = 12, SKILL = 10, DOUBLE_HAND = 60, STAT_GATE = 4, ENEMY = 6,
                 SLOW_BAND = 2;
+constexpr float GATE_POINT = 0.25f, MOST_FOR_GATE_POINTS = 12;
 constexpr float MOST_BALLS_IN_A_PASS = 20;
 // As the health of a wall that cannot be broken.
 constexpr float STEEL = 1000;
@@ -36,8 +37,8 @@ float GateWorth(const GateController& gate, float distance) {
     if (object.tag != Tags::GATE) return PARTS;
     if (object.Get<RunnerBuffGateController>()) return SKILL + gate.GetBuffAmount();
     if (!gate.IsUnlocked()) return distance > LAST_SHOT ? STAT_GATE : 0;
-    return gate.GetBuffAmount() < 0 ? gate.GetBuffAmount()
-                                    : STAT_GATE + std::min(gate.GetBuffAmount(), STAT_GATE * 2) / 2;
+    const float value = gate.GetBuffAmount();
+    return value < 0 ? value : STAT_GATE + std::min(value * GATE_POINT, MOST_FOR_GATE_POINTS);
 }
 
 // A weak wall is worth lining up with while it can still be shot. If every lane is barred, the weakest wall

@@ -12,6 +12,8 @@ using Role = Piece::Role;
 
 // Time for a ball to ride the band and land in the box before the runner gets there.
 constexpr float BALL_TARGET_LEAD = 30;
+// The workbench stands across the road up to here, until the guns are made.
+constexpr float WORKBENCH_END = 165;
 
 [[noreturn]] void Refuse(const Piece& piece, const std::string& reason) {
     throw LevelError{
@@ -47,7 +49,7 @@ void CheckPlace(const Piece& piece, const Piece& ending) {
     const bool inShootingHalf = piece.position.y >= Track::SHOOTING_HALF_START;
     if (piece.half == Piece::Half::Screw && !inScrewHalf) Refuse(piece, "belongs in the screw half");
     if (piece.half == Piece::Half::Shooting && !inShootingHalf) Refuse(piece, "belongs in the shooting half");
-    if (!inScrewHalf && !inShootingHalf) Refuse(piece, "is in the way of the merge stop");
+    if (!inScrewHalf && area.min.y < WORKBENCH_END) Refuse(piece, "is in the way of the merge stop");
 
     if (piece.role != Role::BallTarget) return;
     if (ending.role == Role::Rows) Refuse(piece, "drops balls, but the level has no peg board");
