@@ -191,7 +191,7 @@ protected:
 
     // Weak enough for the fewest guns that a merge gives, and with nothing before it to take their shots.
     static bool IsSureToBreak(const ObstacleController& wall) {
-        constexpr float SURE_DAMAGE = 10, CLEAR_SHOT = 20;
+        constexpr float SURE_DAMAGE = 6, CLEAR_SHOT = 20;
         Footprint approach = Ground(wall);
         approach.min.y -= CLEAR_SHOT;
         return !wall.isObstacleImmune && wall.CurrentHealth() <= SURE_DAMAGE &&
