@@ -38,6 +38,7 @@ int Play(const Options& options) {
     LocalAdService ads;
 
     Window window{"Boltline"};
+    window.SetIcon(Bitmap::FromSvg("icons/app.svg"));
     Renderer renderer{window};
     OpenAlDevice audio;
     RumbleHaptics haptics;

@@ -29,13 +29,15 @@ Routine LevelManager::LoadLevelCoroutine(int level, bool tutorialPlayed) {
     while (!currentLevelLoadHandle.IsDone()) co_await NextStep{};
 
     if (!currentLevelLoadHandle.Succeeded()) {
-        Log::Error("Level load failed: {}", currentLevelLoadHandle.Error());
+        const std::string failure = "Level load failed: " + currentLevelLoadHandle.Error();
         currentLevelLoadHandle = LoadLocalLevel(0);
         while (!currentLevelLoadHandle.IsDone()) co_await NextStep{};
-    }
-    if (!currentLevelLoadHandle.Succeeded()) {
-        Engine::Fail("No level can be played: " + currentLevelLoadHandle.Error());
-        co_return;
+        if (!currentLevelLoadHandle.Succeeded()) {
+            Engine::Fail(failure +
+                         "; nor can the first level take its place: " + currentLevelLoadHandle.Error());
+            co_return;
+        }
+        Log::Error("{}", failure);
     }
 
     isCurrentLevelLoaded = true;

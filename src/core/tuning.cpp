@@ -61,7 +61,13 @@ template <class T>
 std::vector<T> List(const std::string& key, const std::string& fallback, Limits limits) {
     const std::string text = RemoteConfig::Current().GetString(key, fallback);
     if (auto list = ParseList<T>(text, limits)) return *list;
-    Log::Warning("The configuration's {} cannot be \"{}\"; it takes its default \"{}\"", key, text, fallback);
+    const std::string entries =
+        std::is_same_v<T, bool>
+            ? "true or false"
+            : fmt::format("{} from {} to {}", std::is_integral_v<T> ? "whole numbers" : "numbers", limits.low,
+                          limits.high);
+    Log::Warning("The configuration's {} must be a list of {}, not \"{}\"; it takes its default \"{}\"", key,
+                 entries, text, fallback);
     return ParseList<T>(fallback, limits).value();
 }
 

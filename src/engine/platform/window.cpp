@@ -96,6 +96,15 @@ void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
     throw std::runtime_error("cannot open a window with OpenGL ES 3.0: " + failure);
 }
 
+void Window::SetIcon(const Bitmap& icon) {
+    std::vector<Bitmap::Pixel> pixels = icon.PlainPixels();
+    const glm::ivec2 size = icon.Size();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), size.x, size.y, 32, size.x * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::HandleEvents(int waitMilliseconds) {
     if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

@@ -33,6 +33,8 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    void SetIcon(const Bitmap& icon);
+
     // Tells the engine's screen and input what has happened to the window. With `waitMilliseconds` it
     // first sleeps until something does, for that long at most.
     void HandleEvents(int waitMilliseconds = 0);

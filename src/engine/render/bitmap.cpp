@@ -99,6 +99,17 @@ Bitmap Bitmap::Outlined(Color color, float width) const {
     return cover;
 }
 
+std::vector<Bitmap::Pixel> Bitmap::PlainPixels() const {
+    std::vector<Pixel> plain;
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel& pixel = At(x, y);
+            plain.emplace_back(glm::ivec3{pixel} * 255 / std::max<int>(pixel.a, 1), pixel.a);
+        }
+    }
+    return plain;
+}
+
 void Bitmap::SavePng(const std::string& path) const {
     const OwnedSurface surface{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32),
                                SDL_FreeSurface};

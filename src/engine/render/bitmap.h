@@ -35,6 +35,8 @@ public:
     // With a rim of `width` pixels behind all that it shows.
     Bitmap Outlined(Color color, float width) const;
 
+    // As other programs expect them: top row first, and not premultiplied.
+    std::vector<Pixel> PlainPixels() const;
     // Without its alpha. Throws if the file cannot be written.
     void SavePng(const std::string& path) const;
 
