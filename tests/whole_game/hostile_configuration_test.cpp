@@ -10,7 +10,7 @@ using Type = TuningKey::Type;
 // It decides which levels are played, and so has a test of its own.
 constexpr char LEVEL_ORDER[] = "level_index_array";
 // The tutorial, and then levels that end in plinko and in rows by turns. Seven levels see every offer.
-constexpr char PLINKO_AND_ROWS[] = "ROWS_ORDER";
+constexpr char PLINKO_AND_ROWS[] = "4,1";
 const Arguments THROUGH_EVERY_OFFER{"--levels", "7"};
 
 enum Abuse { Empty, WrongType, BeyondLimits, Zero, One, Negative, Lowest, Highest, Extremes, ABUSE_COUNT };
