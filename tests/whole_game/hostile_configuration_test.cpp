@@ -9,8 +9,8 @@ using Type = TuningKey::Type;
 
 // It decides which levels are played, and so has a test of its own.
 constexpr char LEVEL_ORDER[] = "level_index_array";
-// The tutorial, and then levels that end in plinko and in rows by turns. Seven levels see every offer.
-constexpr char PLINKO_AND_ROWS[] = "4,1";
+// After the tutorial, the levels with most kinds of piece: plinko and rows by turns. Seven see every offer.
+constexpr char PLINKO_AND_ROWS[] = "0,41,0,11";
 const Arguments THROUGH_EVERY_OFFER{"--levels", "7"};
 
 enum Abuse { Empty, WrongType, BeyondLimits, Zero, One, Negative, Lowest, Highest, Extremes, ABUSE_COUNT };

@@ -31,19 +31,22 @@ void Ledger::Watch() {
     runMoney = Record().runnerSessionCollectable;
     plinkoMoney = Record().plinkoSessionCollectable;
     if (!GameController::instance->IsLevelOver()) earnedBeforeCompletion = Earned();
+    // The dial settles only after the claim has been reported.
+    if (hasClaimed && !multiplier)
+        multiplier = PanelManager::GetPanel<LevelCompletedPanel>()->RewardMultiplier();
 }
 
 void Ledger::Hear(const AnalyticsEvent& event) {
     if (Param<std::string>(event, "type") == "Money") spent += Param<int64_t>(event, "amount");
-    if (IsClaim(event) && !std::exchange(hasClaimed, true)) {
-        multiplier = PanelManager::GetPanel<LevelCompletedPanel>()->RewardMultiplier();
-    }
+    if (IsClaim(event)) hasClaimed = true;
 }
 
 std::optional<std::string> Ledger::Settle(bool wasCompleted) const {
-    const double unclaimed = bankAtStart - spent + (wasCompleted ? Earned() : 0);
-    const double least = unclaimed + (multiplier - 1.0) * earnedBeforeCompletion;
-    const double most = unclaimed + (multiplier - 1.0) * Earned();
+    // A drop that a configuration makes worth less than nothing is not charged.
+    const double unclaimed = bankAtStart - spent + (wasCompleted ? runMoney + std::max(plinkoMoney, 0.f) : 0);
+    const double extraShare = multiplier.value_or(1) - 1.0;
+    const double least = unclaimed + extraShare * earnedBeforeCompletion;
+    const double most = unclaimed + extraShare * Earned();
     const double rounding =
         0.01 + 1e-5 * (std::abs(bankAtStart) + std::abs(spent) + std::abs(Earned()) + std::abs(most));
     const double bank = Record().totalCollectable;

@@ -26,6 +26,6 @@ private:
     double spent = 0;
     // Money that is still flying when the level-completed screen opens may miss the multiplier.
     float earnedBeforeCompletion = 0;
-    float multiplier = 1;
+    std::optional<float> multiplier;
     bool hasClaimed = false;
 };

@@ -3,33 +3,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 
 #include "engine/audio/voice_limiter.h"
 #include "engine/platform/log.h"
+#include "engine/platform/silenced_stderr.h"
 
 namespace {
-
-// While it looks for a device, OpenAL and the sound systems that it tries each print their complaints.
-class SilencedStderr {
-public:
-    SilencedStderr() : original(dup(STDERR_FILENO)) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~SilencedStderr() {
-        dup2(original, STDERR_FILENO);
-        close(original);
-    }
-
-private:
-    int original;
-};
 
 ALCcontext* OpenContext() {
     const SilencedStderr silence;

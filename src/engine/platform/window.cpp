@@ -7,7 +7,15 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/silenced_stderr.h"
 #include "engine/render/gl/framebuffer.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, all that its globals hold looks leaked. So it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
 
 namespace {
 
@@ -52,6 +60,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Nobody reads an offscreen window's events, so SDL must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    const SilencedStderr silence;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string{"cannot open a display: "} + SDL_GetError());
     }
