@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/level_manager.h"
+#include "core/remote_variables.h"
 #include "core/tags.h"
 #include "engine/physics/collider.h"
 #include "runner/gates/runner_buff_gate_controller.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float SIGHT = 26, LANE_STEP = 0.2f;
+constexpr float USUAL_SPEED = 10, SIGHT = 26, LANE_STEP = 0.2f;
 // Nearer than this, there is no more time to shoot a thing down.
 constexpr float LAST_SHOT = 4, SWERVE_DISTANCE = 9;
 constexpr float WALL_CLEARANCE = 0.45f;
@@ -106,12 +107,14 @@ void Pilot::LearnLevel() {
 std::vector<Pilot::Lure> Pilot::LookAhead() const {
     const Object& runner = GameController::instance->playerController->GetObject();
     const Vec3 body = runner.Get<BoxCollider>()->size;
+    // On a faster ride everything is, in effect, nearer.
+    const float haste = std::max(1.f, RemoteVariables::second_phase_speed / USUAL_SPEED);
     std::vector<Lure> lures;
     for (Ref<BoxCollider> box : things) {
         if (!box || !box->IsLive()) continue;
         const Vec3 centre = box->GetObject().ToWorld(box->center);
-        const float distance = centre.z - runner.Position().z;
-        if (distance > SIGHT || distance < -(box->size.z + body.z) / 2) continue;
+        const float ahead = centre.z - runner.Position().z, distance = ahead / haste;
+        if (distance > SIGHT || ahead < -(box->size.z + body.z) / 2) continue;
 
         const float worth = Worth(box->GetObject(), distance);
         const float nearness = 1 / std::pow(std::max(distance, 0.f) + 4, 2.f);

@@ -15,6 +15,15 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The software rasteriser and D-Bus each leave a block behind when they shut down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace {
