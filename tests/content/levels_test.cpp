@@ -189,15 +189,7 @@ protected:
         }
     }
 
-    // Weak enough for the fewest guns that a merge gives, and with nothing before it to take their shots.
-    static bool IsSureToBreak(const ObstacleController& wall) {
-        constexpr float SURE_DAMAGE = 6, CLEAR_SHOT = 20;
-        Footprint approach = Ground(wall);
-        approach.min.y -= CLEAR_SHOT;
-        return !wall.isObstacleImmune && wall.CurrentHealth() <= SURE_DAMAGE &&
-               CountShootable(approach, wall) == 0;
-    }
-
+    // However weak the wall: a configuration may leave the guns unable to break it.
     static void ExpectAWayPastEveryWall() {
         // The runner with room to spare, and as much road as it takes to change lanes.
         constexpr float LANE_WIDTH = 1.5f, SWERVE = 8, LANE_STEP = 0.05f;
@@ -205,9 +197,7 @@ protected:
         const float limit =
             std::ranges::min(Controller().doubleHandPlatformLimits, {}, &ClampVariable::MaxValue).MaxValue;
         std::vector<Footprint> bars;
-        for (const auto wall : All<GameObstacleController>()) {
-            if (!IsSureToBreak(*wall)) bars.push_back(Ground(*wall));
-        }
+        for (const auto wall : All<GameObstacleController>()) bars.push_back(Ground(*wall));
         for (const Footprint& bar : bars) {
             bool hasWay = false;
             for (float x = -limit; x <= limit; x += LANE_STEP) {

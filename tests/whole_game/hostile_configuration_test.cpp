@@ -70,6 +70,13 @@ std::string NameOf(const testing::TestParamInfo<int>& abuse) {
 INSTANTIATE_TEST_SUITE_P(, HostileConfigurationTest, testing::Range<int>(Empty, ABUSE_COUNT), NameOf);
 INSTANTIATE_TEST_SUITE_P(, LongHostileConfigurationTest, testing::Range<int>(Zero, ABUSE_COUNT), NameOf);
 
+using LongHarmlessGunsTest = ProgramTest;
+
+TEST_F(LongHarmlessGunsTest, EveryLevelCanBeEndedAtTopSpeedWithoutBreakingAnything) {
+    config = {{"second_phase_speed", 60}, {"shooting_range_min_value", 0}, {"shooting_range_max_value", 0}};
+    Play({"--levels", "46"});
+}
+
 using LevelOrderTest = ProgramTest;
 
 TEST_F(LevelOrderTest, AnyOrderLetsEveryLevelEnd) {
