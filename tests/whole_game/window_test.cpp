@@ -13,7 +13,7 @@ protected:
     // A slow ride past money that only a runner at the right edge picks up.
     void InstallWithMoneyOnTheRight() {
         Install();
-        config["first_phase_speed"] = 1;
+        config["first_phase_speed"] = 2;
         json pieces{{{"piece", "crafting_zone"}, {"z", 150}}, {{"piece", "entrance"}, {"z", 290}}};
         for (int z = 10; z < 140; z += 2) pieces.push_back({{"piece", "money"}, {"x", 3.5}, {"z", z}});
         folder.Write("share/boltline/levels/tutorial.json",
@@ -26,8 +26,6 @@ protected:
         return save.at("PlayerData").at(field);
     }
 
-    // Each screw that comes out adds to it, so it grows as long as the runner rides.
-    float Experience() const { return Saved("sessionScrewXp"); }
     float RunMoney() const { return Saved("runnerSessionCollectable"); }
 
     // A card that is still popping up may miss a click, so a player tries again.
@@ -48,11 +46,11 @@ protected:
     }
 
     bool Continue() const {
-        const float before = Experience();
+        const float before = RunMoney();
         const auto click = [this] {
             for (const Vec2& point : {SETTINGS_BUTTON, CONTINUE_BUTTON}) display.Click(point);
         };
-        return RepeatUntil(click, [&] { return Experience() > before; });
+        return RepeatUntil(click, [&] { return RunMoney() > before; });
     }
 
     VirtualDisplay display;
@@ -67,18 +65,18 @@ TEST_F(WindowTest, APlayerStartsSteersPausesAndCloses) {
     EXPECT_THAT(Events("level_started"), testing::IsEmpty());
 
     ASSERT_TRUE(RepeatUntil([&] { display.Click(ROAD); }, [&] { return !Events("level_started").empty(); }));
-    ASSERT_TRUE(Eventually([&] { return Experience() > 0; }));
-
-    ASSERT_TRUE(PauseAndFlipSound());
-    const float experienceAtPause = Experience();
-    // Time in which a runner that had not stopped would take out more screws.
-    Sleep(3);
-    ASSERT_TRUE(PauseAndFlipSound());
-    EXPECT_EQ(Experience(), experienceAtPause);
-    ASSERT_TRUE(Continue());
-
+    ASSERT_TRUE(Eventually([&] { return Saved("sessionScrewXp") > 0; }));
     EXPECT_EQ(RunMoney(), 0);
     ASSERT_TRUE(RepeatUntil([&] { display.Drag(ROAD, FAR_RIGHT); }, [&] { return RunMoney() > 0; }));
+
+    ASSERT_TRUE(PauseAndFlipSound());
+    const float moneyAtPause = RunMoney();
+    // Back on the pause card, for long enough that a runner that had not stopped would pick up more.
+    display.Click(SETTINGS_BUTTON);
+    Sleep(3);
+    ASSERT_TRUE(PauseAndFlipSound());
+    EXPECT_EQ(RunMoney(), moneyAtPause);
+    ASSERT_TRUE(Continue());
 
     display.CloseWindow();
     ASSERT_TRUE(Eventually([&] { return !game.IsRunning(); }));
