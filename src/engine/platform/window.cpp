@@ -8,7 +8,6 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/silenced_stderr.h"
-#include "engine/render/gl/framebuffer.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the graphics driver is unloaded, all that its globals hold looks leaked. So it stays loaded.
@@ -28,7 +27,6 @@ extern "C" const char* __lsan_default_options() {
 
 namespace {
 
-constexpr int SAMPLES = 4;
 constexpr glm::ivec2 SMALLEST_SIZE{180, 320};
 // Leaves room for the title bar.
 constexpr float MOST_OF_DISPLAY = 0.92f;
@@ -41,16 +39,15 @@ glm::ivec2 SizeThatFitsDisplay() {
     return glm::max(glm::ivec2{9, 16} * (height / 16), SMALLEST_SIZE);
 }
 
-void AskForContext(int samples) {
+void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    // The world is drawn into a framebuffer of its own, which has the depth and the anti-aliasing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -89,28 +86,21 @@ Window::Window(const std::string& title) : video(false) {
 
 Window::Window(Offscreen offscreen) : video(true) {
     Open("", offscreen.pixels, SDL_WINDOW_HIDDEN);
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    shown = std::make_unique<Framebuffer>(offscreen.pixels, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
 }
 
 Window::~Window() {
-    shown.reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
 }
 
 void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
-    std::string failure;
-    for (const int samples : {SAMPLES, 0}) {
-        AskForContext(samples);
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                  size.y, flags | SDL_WINDOW_OPENGL);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (context) return;
-        failure = SDL_GetError();
-        if (window) SDL_DestroyWindow(window);
-    }
+    AskForContext();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              flags | SDL_WINDOW_OPENGL);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context) return;
+    const std::string failure = SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
     throw std::runtime_error("cannot open a window with OpenGL ES 3.0: " + failure);
 }
 
@@ -148,8 +138,7 @@ Window::Area Window::Picture() const {
 }
 
 void Window::Present() {
-    // Swapping an offscreen window does nothing, and would leave its samples unmerged.
-    shown ? shown->CopyWindow() : SDL_GL_SwapWindow(window);
+    SDL_GL_SwapWindow(window);
 }
 
 void Window::PresentAndWait() {
@@ -158,8 +147,9 @@ void Window::PresentAndWait() {
 }
 
 Bitmap Window::ReadPixels() const {
-    shown->CopyWindow();
-    return shown->Read();
+    Bitmap bitmap{PixelSize()};
+    glReadPixels(0, 0, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    return bitmap;
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/render/bitmap.h"
 
-class Framebuffer;
 struct SDL_Window;
 union SDL_Event;
 
-// The game's window, with an anti-aliased OpenGL ES 3.0 context that is current while it exists. The
+// The game's window, with an OpenGL ES 3.0 context that is current while it exists. The
 // mouse or the first finger on it is the pointer. Without a display or GL it throws an error that says so.
 class Window {
 public:
@@ -72,8 +70,6 @@ private:
     Video video;
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    // What an offscreen window presents to, in place of a display.
-    std::unique_ptr<Framebuffer> shown;
     std::optional<int64_t> finger;
     bool focused = true, closed = false;
 };

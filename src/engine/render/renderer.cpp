@@ -9,6 +9,7 @@
 #include "engine/render/draw/sky.h"
 #include "engine/render/draw/solid_pass.h"
 #include "engine/render/draw/transparent_pass.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/portrait.h"
 #include "engine/render/gl/sprite_store.h"
@@ -25,8 +26,12 @@ void AddCoveringQuad(DrawList& list, const Material& material) {
     list.ClosePolygon(first);
 }
 
-void ClearPicture(Painter& painter, Window::Area picture, Color color) {
+void DrawOnlyIn(Window::Area picture) {
     glViewport(picture.corner.x, picture.corner.y, picture.size.x, picture.size.y);
+}
+
+void ClearPicture(Painter& painter, Window::Area picture, Color color) {
+    DrawOnlyIn(picture);
     if (picture.corner != glm::ivec2{}) {
         painter.Clear(LETTERBOX_COLOR);
         glScissor(picture.corner.x, picture.corner.y, picture.size.x, picture.size.y);
@@ -51,6 +56,7 @@ struct Renderer::Parts {
     SpriteStore sprites{painter, atlas};
     SolidPass solids{sprites};
     DrawList list;
+    std::optional<Framebuffer> antiAliased;
 };
 
 Renderer::Renderer(const Window& window) : window(window), parts(std::make_unique<Parts>()) {
@@ -60,31 +66,51 @@ Renderer::Renderer(const Window& window) : window(window), parts(std::make_uniqu
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-    auto& [painter, atlas, font, sprites, solids, list] = *parts;
+    parts->list.Clear();
+    DrawAntiAliased([this] { DrawWorld(); });
+    DrawScreen();
+    lastFrame = parts->painter.TakeStats();
+}
+
+void Renderer::DrawEmptyFrame() {
+    DrawAntiAliased([this] {
+        ClearPicture(parts->painter, {{}, window.PixelSize()}, Color::BLACK);
+        AddCoveringQuad(parts->list, {Layer::Solid});
+        parts->Submit({});
+    });
+    lastFrame = parts->painter.TakeStats();
+}
+
+void Renderer::DrawAntiAliased(const std::function<void()>& draw) {
+    std::optional<Framebuffer>& target = parts->antiAliased;
+    const glm::ivec2 size = window.PixelSize();
+    if (!target || target->Size() != size) target.emplace(size, Framebuffer::Kind::AntiAliased);
+    target->DrawInto(draw);
+    target->CopyToWindow();
+}
+
+void Renderer::DrawWorld() {
+    auto& [painter, atlas, font, sprites, solids, list, antiAliased] = *parts;
     const Window::Area picture = window.Picture();
-    const auto pixelWidth = static_cast<float>(picture.size.x);
     const View view = View::OfWorld();
-    list.Clear();
     ClearPicture(painter, picture, view.atmosphere.horizon);
 
     WriteSky(list, view);
     solids.Write(list, view);
     parts->Submit(view);
 
-    TransparentPass{list, sprites, font, view, pixelWidth}.Write();
+    TransparentPass{list, sprites, font, view, static_cast<float>(picture.size.x)}.Write();
     parts->Submit(view);
-
-    FlatWriter flats{list, sprites, font};
-    WriteScreen(flats, pixelWidth / Screen::WIDTH);
-    parts->Submit(View::OfScreen());
-    lastFrame = painter.TakeStats();
 }
 
-void Renderer::DrawEmptyFrame() {
-    ClearPicture(parts->painter, {{}, window.PixelSize()}, Color::BLACK);
-    AddCoveringQuad(parts->list, {Layer::Solid});
-    parts->Submit({});
-    lastFrame = parts->painter.TakeStats();
+// Straight into the window. Sprites and glyphs bring their own soft edges, and without a GPU blending them
+// into every sample of the world would cost far more.
+void Renderer::DrawScreen() {
+    const Window::Area picture = window.Picture();
+    DrawOnlyIn(picture);
+    FlatWriter flats{parts->list, parts->sprites, parts->font};
+    WriteScreen(flats, static_cast<float>(picture.size.x) / Screen::WIDTH);
+    parts->Submit(View::OfScreen());
 }
 
 // A driver compiles a shader again for each state that it is first drawn with, which would stall play.
@@ -92,17 +118,20 @@ void Renderer::WarmUp() {
     const unsigned page = parts->sprites.InAtlas({}).texture;
     // Whether a texture's sides are powers of two is part of that state.
     const Texture even{Bitmap{{4, 4}}}, uneven{Bitmap{{6, 6}}};
-    glViewport(0, 0, 4, 4);
-    for (const Layer layer : {Layer::Sky, Layer::Solid, Layer::Transparent, Layer::OnTop, Layer::Screen}) {
+    for (const Layer layer : {Layer::Sky, Layer::Solid, Layer::Transparent, Layer::OnTop}) {
         AddCoveringQuad(parts->list, {layer});
     }
     for (const Layer layer : {Layer::Solid, Layer::Transparent}) {
         AddCoveringQuad(parts->list, {layer, Texturing::OwnTexture, even.Id()});
         AddCoveringQuad(parts->list, {layer, Texturing::OwnTexture, uneven.Id()});
     }
-    for (const Layer layer : {Layer::Transparent, Layer::OnTop, Layer::Screen}) {
+    for (const Layer layer : {Layer::Transparent, Layer::OnTop}) {
         AddCoveringQuad(parts->list, {layer, Texturing::Atlas, page});
     }
+    DrawAntiAliased([this] { parts->Submit({}); });
+
+    AddCoveringQuad(parts->list, {Layer::Screen});
+    AddCoveringQuad(parts->list, {Layer::Screen, Texturing::Atlas, page});
     parts->Submit({});
     TakePortrait(parts->painter, {.vertices = {{{}}, {UP}, {RIGHT}}, .indices = {0, 1, 2}}, {.pixels = 4});
     parts->painter.TakeStats();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/frame_stats.h"
@@ -25,6 +26,10 @@ public:
 private:
     struct Parts;
 
+    // Replaces all that is in the window.
+    void DrawAntiAliased(const std::function<void()>& draw);
+    void DrawWorld();
+    void DrawScreen();
     void WarmUp();
 
     const Window& window;

@@ -4,12 +4,27 @@
 
 #include <array>
 
-Framebuffer::Framebuffer(glm::ivec2 size, unsigned colorFormat, unsigned depthFormat) : size(size) {
+namespace {
+
+// As many as every OpenGL ES 3.0 driver must offer.
+constexpr int SAMPLES = 4;
+
+GLint Ask(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+} // namespace
+
+Framebuffer::Framebuffer(glm::ivec2 size, Kind kind) : size(size) {
+    const bool hasAlpha = kind == Kind::Picture || Ask(GL_ALPHA_BITS) > 0;
+    const int samples = kind == Kind::AntiAliased ? glm::min(SAMPLES, Ask(GL_MAX_SAMPLES)) : 0;
     glGenFramebuffers(1, &id);
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
-    Attach(GL_COLOR_ATTACHMENT0, colorFormat);
-    if (depthFormat) Attach(GL_DEPTH_ATTACHMENT, depthFormat);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawInto([&] {
+        Attach(GL_COLOR_ATTACHMENT0, hasAlpha ? GL_RGBA8 : GL_RGB8, samples);
+        Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    });
 }
 
 Framebuffer::~Framebuffer() {
@@ -18,19 +33,20 @@ Framebuffer::~Framebuffer() {
 }
 
 void Framebuffer::DrawInto(const std::function<void()>& draw) {
+    const GLint previous = Ask(GL_DRAW_FRAMEBUFFER_BINDING);
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
     glViewport(0, 0, size.x, size.y);
     draw();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void Framebuffer::CopyWindow() {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+void Framebuffer::CopyToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 Bitmap Framebuffer::Read() const {
@@ -41,9 +57,9 @@ Bitmap Framebuffer::Read() const {
     return bitmap;
 }
 
-void Framebuffer::Attach(unsigned attachment, unsigned format) {
+void Framebuffer::Attach(unsigned attachment, unsigned format, int samples) {
     glGenRenderbuffers(1, &buffers.emplace_back());
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.back());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffers.back());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffers.back());
 }

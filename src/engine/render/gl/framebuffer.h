@@ -4,23 +4,30 @@
 
 #include "engine/render/bitmap.h"
 
-// Something other than the window to draw into, with one sample to a pixel.
+// Something other than the window to draw into, with colour and depth.
 class Framebuffer {
 public:
-    // The formats are GL's. Without a depth format it has only colour.
-    Framebuffer(glm::ivec2 size, unsigned colorFormat, unsigned depthFormat = 0);
+    enum class Kind {
+        // One sample to a pixel, with alpha. It can be read.
+        Picture,
+        // Several samples to a pixel, in the window's colour format. It can be copied to the window.
+        AntiAliased,
+    };
+
+    Framebuffer(glm::ivec2 size, Kind kind);
     Framebuffer(const Framebuffer&) = delete;
     ~Framebuffer();
 
-    // Calls `draw` with GL drawing into all of this, and then turns GL back to the window.
-    void DrawInto(const std::function<void()>& draw);
-    // Averages the samples of each pixel. The window must have the same size and colour format.
-    void CopyWindow();
+    glm::ivec2 Size() const { return size; }
 
+    // Calls `draw` with GL drawing into all of this, and then turns GL back to where it was.
+    void DrawInto(const std::function<void()>& draw);
+    // Averages the samples of each pixel.
+    void CopyToWindow() const;
     Bitmap Read() const;
 
 private:
-    void Attach(unsigned attachment, unsigned format);
+    void Attach(unsigned attachment, unsigned format, int samples);
 
     glm::ivec2 size;
     unsigned id = 0;

@@ -1,7 +1,5 @@
 #include "engine/render/gl/portrait.h"
 
-#include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
@@ -48,7 +46,7 @@ Bitmap TakePortrait(Painter& painter, const MeshData& model, const Sprite::Portr
 
     const float outlineWidth = portrait.outlineColor.a > 0 ? portrait.outlineWidth : 0;
     // Twice as large and then halved, which smooths its edges.
-    Framebuffer target{glm::ivec2{2 * glm::max(portrait.pixels, 1)}, GL_RGBA8, GL_DEPTH_COMPONENT24};
+    Framebuffer target{glm::ivec2{2 * glm::max(portrait.pixels, 1)}, Framebuffer::Kind::Picture};
     target.DrawInto([&] {
         painter.Clear(Color::CLEAR);
         painter.Draw(list, ViewThatFits(list, MARGIN + outlineWidth));

@@ -12,9 +12,6 @@ StreamBuffer::~StreamBuffer() {
 }
 
 void StreamBuffer::Fill(std::span<const std::byte> bytes) {
-    const long size = std::ssize(bytes);
-    if (size > capacity) capacity = 2 * size;
     // Lets go of the old content, so that a GPU that is still reading it need not be waited for.
-    glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, size, bytes.data());
+    glBufferData(target, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
 }

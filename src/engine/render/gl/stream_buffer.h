@@ -13,5 +13,4 @@ public:
 
 private:
     unsigned target, id = 0;
-    long capacity = 0;
 };
