@@ -7,8 +7,14 @@ constexpr int LEVELS = 4;
 // One pixel of the smallest mipmap: with this margin, and aligned to it, no picture bleeds into another.
 constexpr int MARGIN = 1 << (LEVELS - 1);
 constexpr int LARGEST_PICTURE = PAGE_SIZE - 2 * MARGIN;
+// Making a page stalls a frame, so those that a first level fills are made before play.
+constexpr int PAGES_AT_FIRST = 2;
 
 } // namespace
+
+Atlas::Atlas() {
+    while (pages.size() < PAGES_AT_FIRST) pages.emplace_back(glm::ivec2{PAGE_SIZE}, LEVELS);
+}
 
 AtlasRegion Atlas::Add(Bitmap bitmap) {
     while (glm::max(bitmap.Size().x, bitmap.Size().y) > LARGEST_PICTURE) bitmap = bitmap.Halved();
@@ -25,11 +31,11 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 cell) {
         const bool suits = cell.y <= shelf.height && cell.y * 2 > shelf.height;
         if (suits && shelf.nextCorner.x + cell.x <= PAGE_SIZE) return shelf;
     }
-    if (pages.empty() || usedHeight + cell.y > PAGE_SIZE) {
-        pages.emplace_back(glm::ivec2{PAGE_SIZE}, LEVELS);
+    if (usedHeight + cell.y > PAGE_SIZE) {
+        if (++openPage == pages.size()) pages.emplace_back(glm::ivec2{PAGE_SIZE}, LEVELS);
         usedHeight = 0;
     }
-    shelves.push_back({&pages.back(), {0, usedHeight}, cell.y});
+    shelves.push_back({&pages[openPage], {0, usedHeight}, cell.y});
     usedHeight += cell.y;
     return shelves.back();
 }

@@ -16,6 +16,8 @@ struct AtlasRegion {
 // Packs sprites and glyphs into a few large textures, so that a whole screen takes few draw calls.
 class Atlas {
 public:
+    Atlas();
+
     AtlasRegion Add(Bitmap bitmap);
 
 private:
@@ -30,5 +32,7 @@ private:
 
     std::deque<Texture> pages;
     std::vector<Shelf> shelves;
+    // The page that new shelves go on, and how much of it is taken.
+    size_t openPage = 0;
     int usedHeight = 0;
 };
