@@ -15,9 +15,9 @@ using Tuning::Limits;
 constexpr Limits MAY_BE_EMPTY{.mayBeEmpty = true};
 constexpr Limits NOT_NEGATIVE{.low = 0};
 // Outside these the game could not go on: a ride that never arrives or leaps over the merge stop, a wait
-// that nobody sits out, a power of 1.1 that no float holds.
+// that nobody sits out, a power of 1.1 that no float holds, more shots in the air than a step can move.
 constexpr Limits RIDE_SPEED{0.5, 60}, WAIT{0, 30}, SAFETY_WAIT{0, 300}, PART_FLIGHT{0, 1};
-constexpr Limits EXPONENT{-60, 60}, REACH{0, 1000}, DIVISOR{.low = 0.01};
+constexpr Limits EXPONENT{-60, 60}, REACH{0, 150}, DIVISOR{.low = 0.01};
 
 constexpr char PART_STEPS[] = "0.5,1,1.5,2,2.5,3,3.5,4,4.5,5,5.5,6";
 constexpr char PART_RANGES[] = "1,2,3,4,5,6,7,8,9,10";
