@@ -5,6 +5,7 @@
 #include "content/kit/parts.h"
 #include "content/landscape/road.h"
 #include "content/landscape/skyline.h"
+#include "content/track_layout.h"
 #include "engine/render/lighting.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr float LAND_START = -30, LAND_PAST_ROAD = 10;
 // The land is laid from a few tiles, each of which is drawn only while it is in view.
 constexpr float TILE_LENGTH = 20;
 constexpr int TILE_VARIANTS = 7;
+// At the far end, where the camera swings round to the peg board.
+constexpr int TILES_SEEN_UNDER_ROAD = 4;
 
 // Props stand in files on either side, a few to a tile. The view widens with distance, so the outer
 // files are only ever seen far off, and are larger and fewer.
@@ -39,10 +42,16 @@ Shape ShadowedProp(const Theme& theme, RandomStream& random) {
     return {prop(random).Turned({0, random.Float(-35, 35), 0}), shadow};
 }
 
+Shape Ground(const Theme& theme, float left, float right) {
+    return Shapes::Floor({right - left, TILE_LENGTH})
+        .At({(left + right) / 2, 0, TILE_LENGTH / 2})
+        .Painted(theme.ground);
+}
+
+// The strip that the road hides is left out, since even hidden pixels cost.
 Shape LandTile(const Theme& theme, int variant) {
     RandomStream random{static_cast<uint64_t>(variant) + 1};
-    Shape tile =
-        Shapes::Floor({GROUND_HALF_WIDTH * 2, TILE_LENGTH}).At({0, 0, TILE_LENGTH / 2}).Painted(theme.ground);
+    Shape tile = Ground(theme, Track::HALF_WIDTH, GROUND_HALF_WIDTH).WithMirrorX();
     for (float side : {-1.f, 1.f}) {
         tile.Add(Patches(theme, random, side));
         for (const File& file : FILES) {
@@ -66,12 +75,14 @@ Shape Cliff(const Theme& theme) {
 }
 
 void AddLand(Object& root, const Theme& theme, float end) {
+    const Mesh strip = Ground(theme, -Track::HALF_WIDTH, Track::HALF_WIDTH).Build();
     int index = 0;
     for (float z = end - TILE_LENGTH; z + TILE_LENGTH > LAND_START; z -= TILE_LENGTH) {
         const int variant = index++ % TILE_VARIANTS;
         const Mesh tile = SharedMesh(fmt::format("Land {} {}", theme.name, variant),
                                      [&] { return LandTile(theme, variant); });
         AddModel(root, "Land", tile, {0, GROUND_Y, z});
+        if (index <= TILES_SEEN_UNDER_ROAD) AddModel(root, "Land", strip, {0, GROUND_Y, z});
     }
     const Mesh cliff = SharedMesh(fmt::format("Cliff {}", theme.name), [&] { return Cliff(theme); });
     AddModel(root, "Cliff", cliff, {0, GROUND_Y, end}, Surface::Unlit);
