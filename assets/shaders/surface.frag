@@ -20,6 +20,8 @@ out vec4 pixel;
 
 // Only one mipmap is read, so lean towards the sharper one.
 const float MIPMAP_BIAS = -0.4;
+// Atmosphere::FADE_SHARE.
+const float FADE_SHARE = 0.4;
 
 void main() {
     pixel = tint;
@@ -31,5 +33,6 @@ void main() {
 #endif
 #ifdef IN_WORLD
     pixel.rgb = mix(pixel.rgb, fogColor * pixel.a, clamp(fog, 0.0, 1.0));
+    pixel *= clamp((1.0 - fog) / FADE_SHARE, 0.0, 1.0);
 #endif
 }

@@ -69,16 +69,21 @@ Shape PlateRim() {
     return Shape{side.WithMirrorX(), end.Around(2)}.At({0, height / 2, 0});
 }
 
-Template TakenBurst() {
-    std::vector<Burst> bursts = Confetti(44);
-    bursts.push_back({.sprite = Sprite::Glow(),
-                      .count = 1,
-                      .life = {0.22f},
-                      .speed = {0},
-                      .size = {3},
-                      .endSize = 1.8f,
-                      .additive = true});
-    return OneShotEffect(std::move(bursts));
+// A cannon at either post fires up and ahead, and leaves the middle clear for the hands or the guns.
+Template TakenBurst(float width) {
+    std::vector<Burst> bursts = Confetti(22);
+    Burst& confetti = bursts.front();
+    confetti.direction = {0, 1, 0.9f};
+    confetti.speed = {14, 30};
+    confetti.spread = 22;
+    confetti.radius = 0.3f;
+    return [cannon = OneShotEffect(std::move(bursts)), width](Object& effect) {
+        constexpr float SECONDS = 1.2f;
+        for (const float side : {-1.f, 1.f})
+            cannon(
+                effect.AddChild("Cannon", {side * PostX(width), 0, 1.5f}).SetLocalEuler({0, 0, side * -10}));
+        DestroyAfter(effect, SECONDS);
+    };
 }
 
 } // namespace
@@ -91,7 +96,7 @@ void AddGateTrigger(GateController& gate, const char* tag, float width) {
     gate.GetObject().tag = tag;
     AddTrigger(gate.GetObject(), Layers::GATE, {width - POST_WIDTH, GATE_HEIGHT, TRIGGER_DEPTH},
                {0, GATE_HEIGHT / 2, 0});
-    gate.GateParticle = TakenBurst();
+    gate.GateParticle = TakenBurst(width);
 }
 
 Text& AddGateFrame(GateController& gate, Color color, float width) {

@@ -12,6 +12,19 @@
 
 namespace {
 
+constexpr float WRIST_DEGREES = 24;
+
+// From straight behind a gun is only a stick, so its model leans towards the middle of the row and shows
+// its side. The muzzles, which decide where shots fly, stay as they are.
+Object& AddLeaningModel(Object& gun) {
+    constexpr float LEAN_DEGREES = 38, SCALE = 1.12f;
+    Object& model = gun.AddChild("Model").SetLocalScale(SCALE);
+    model.Add<Animator>().pose = [&gun, &model](const Animator&) {
+        model.SetLocalEuler({0, 0, gun.LocalPosition().x > 0.01f ? LEAN_DEGREES : -LEAN_DEGREES});
+    };
+    return model;
+}
+
 // `onShown` hears the level of the part.
 ModelList& AddPart(Object& gun, std::string name, MergeItemType type, std::function<void(int)> onShown = {}) {
     MeshRenderer& model = AddModel(gun, std::move(name), nullptr, GunPartOffset(type), Surface::Glossy);
@@ -42,7 +55,8 @@ void AddShadow(Object& gun) {
 // Returns the hand's glove.
 ModelList& AddHand(Object& gun, Side side) {
     Object& hand = gun.AddChild(side == Side::Left ? "Left Hand" : "Right Hand", GUN_GRIP);
-    hand.SetActive(false);
+    // The wrist takes up some of the gun's lean.
+    hand.SetLocalEuler({0, 0, -WRIST_DEGREES * SignOf(side)}).SetActive(false);
     MeshRenderer& glove = AddModel(hand, "Glove", nullptr);
     return glove.GetObject().Add<ModelList>(
         [&glove, side](int index) { glove.mesh = GloveMesh(index, side); });
@@ -57,14 +71,15 @@ void BuildGun(Object& gun) {
     AddMuzzles(controller, mouth);
     AddShadow(gun);
 
-    controller.GunBodies = AddPart(gun, "Body", MergeItemType::Body);
-    controller.GunScopes = AddPart(gun, "Scope", MergeItemType::Scope);
-    controller.GunMags = AddPart(gun, "Magazine", MergeItemType::Mag);
-    controller.GunBarrels = AddPart(gun, "Barrel", MergeItemType::Barrel,
+    Object& model = AddLeaningModel(gun);
+    controller.GunBodies = AddPart(model, "Body", MergeItemType::Body);
+    controller.GunScopes = AddPart(model, "Scope", MergeItemType::Scope);
+    controller.GunMags = AddPart(model, "Magazine", MergeItemType::Mag);
+    controller.GunBarrels = AddPart(model, "Barrel", MergeItemType::Barrel,
                                     [&mouth](int level) { mouth.SetLocalPosition(GunMuzzle(level)); });
 
-    controller.LeftHandSkins = AddHand(gun, Side::Left);
-    controller.RightHandSkins = AddHand(gun, Side::Right);
+    controller.LeftHandSkins = AddHand(model, Side::Left);
+    controller.RightHandSkins = AddHand(model, Side::Right);
     controller.LeftHand = controller.LeftHandSkins->GetObject().Parent();
     controller.RightHand = controller.RightHandSkins->GetObject().Parent();
 }

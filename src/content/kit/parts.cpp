@@ -1,6 +1,7 @@
 #include "content/kit/parts.h"
 
 #include "content/palette.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/widgets/rect.h"
 
 MeshRenderer& AddModel(Object& parent, std::string name, Mesh mesh, Vec3 position, Surface surface) {
@@ -39,6 +40,12 @@ BoxCollider& AddTrigger(Object& object, int layer, Vec3 size, Vec3 center) {
     auto& collider = object.Add<BoxCollider>(size, center);
     collider.SetTrigger();
     return collider;
+}
+
+void DestroyAfter(Object& object, float seconds) {
+    object.Add<TweenAnimation>([&object, seconds](Component& owner) {
+        return owner.After(seconds, [&object] { object.Destroy(); });
+    });
 }
 
 Template OneShotEffect(std::vector<Burst> bursts) {

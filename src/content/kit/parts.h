@@ -21,5 +21,6 @@ Image& AddWorldImage(Object& parent, Sprite sprite, Vec2 size, Vec3 position, Co
 // On the object itself, which it puts on that layer.
 BoxCollider& AddTrigger(Object& object, int layer, Vec3 size, Vec3 center);
 
+void DestroyAfter(Object& object, float seconds);
 // An effect that plays where it is made, and then removes itself.
 Template OneShotEffect(std::vector<Burst> bursts);

@@ -69,7 +69,7 @@ constexpr float FINGER_RADIUS = 0.135f, FINGER_SPACING = 0.235f;
 // A fist closes round an axis along x through this point.
 constexpr Vec3 GRIP{0, 0.3f, 0.36f};
 constexpr float CURL_RADIUS = 0.34f, CURL_DEGREES = 215;
-constexpr float WRIST_OUTWARDS_DEGREES = 45;
+constexpr float WRIST_OUTWARDS_DEGREES = 36;
 
 using Path = std::vector<Vec3>;
 
@@ -235,9 +235,19 @@ Shape GloveShape(const Glove& glove, Pose pose) {
             BadgeShape(glove).At({0, 0.02f, 0.05f - PALM_RADII.z})};
 }
 
+// Long enough to leave the picture wherever the runner is. It climbs a little towards the shoulder.
+Shape Sleeve(const Glove& glove) {
+    constexpr float WRIST_Y = -0.7f, CLIMB_DEGREES = 8;
+    const Color cloth = Color::Hex(glove.cuffColor).Mixed(Palette::INK, 0.18f);
+    const Shape sleeve{Lathe({{0.4f, -0.75f}, {0.38f, -0.4f}, {0.28f, 0}}).Painted(cloth),
+                       Ring({0.41f, -0.95f}, {0.4f, -0.75f}, Color::Hex(glove.trimColor)),
+                       Ring({0.62f, -11}, {0.41f, -0.95f}, cloth)};
+    return sleeve.Turned({0, 0, -CLIMB_DEGREES}).At(UP * WRIST_Y);
+}
+
 Shape Fist(const Glove& glove, Side side) {
     // Thumb up, and the fingers forward.
-    const Shape upright = GloveShape(glove, Pose::Fist).At(-GRIP).Turned({0, -90, -90});
+    const Shape upright = Shape{GloveShape(glove, Pose::Fist), Sleeve(glove)}.At(-GRIP).Turned({0, -90, -90});
     return upright.Turned({0, -WRIST_OUTWARDS_DEGREES, 0}).Scaled({SignOf(side), 1, 1});
 }
 

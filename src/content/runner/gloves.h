@@ -13,7 +13,7 @@ constexpr float SignOf(Side side) {
 }
 
 // The glove at this place in the catalogue, as a fist round an upright grip of radius 0.2 at the origin.
-// Its wrist runs back and outwards.
+// Its sleeve runs back and outwards, out of the picture.
 Mesh GloveMesh(int index, Side side);
 
 // In the order in which they are won.

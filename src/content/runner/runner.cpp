@@ -3,14 +3,15 @@
 #include "content/guns/gun.h"
 #include "content/kit/parts.h"
 #include "content/runner/gloves.h"
+#include "content/runner/run_cameras.h"
 #include "content/runner/screwdriver_models.h"
 #include "content/runner/stroke_effects.h"
 #include "content/scenes/game_scene.h"
+#include "content/track/screws.h"
 #include "content/track_layout.h"
 #include "core/item_variable_manager.h"
 #include "core/layers.h"
 #include "engine/render/animator.h"
-#include "engine/render/camera.h"
 #include "engine/scene/spline_follower.h"
 #include "runner/guns/model_list.h"
 #include "runner/player_controller.h"
@@ -29,23 +30,35 @@ constexpr Vec3 GUN_ROW_POSITION{0, 1, 0};
 // The right hand comes in from here when the level appears.
 constexpr Vec3 HAND_ENTRANCE{3, 3, -3};
 constexpr float HAND_SCALE = 1.15f;
-// From the right hand to the text of its stroke.
-constexpr Vec3 TEXT_PLACE{1.8f, 1, 0};
+// From the right hand to the text of its stroke, which lies over road that has been passed and hides no gate.
+constexpr Vec3 TEXT_PLACE{1.45f, -3, -1.5f};
 // How far from the middle of the road a screwdriver may reach.
 constexpr float REACH = Track::HALF_WIDTH - 0.1f;
 
-struct CameraSetup {
-    const char* name;
-    Vec3 position;
-    float pitch;
-    int priority;
-};
+// The ride would drag the bits off their screws at once. So while the body rises, the parts hang back over
+// the place they struck and come up with the screws' heads. On the way down, when the bits look for
+// screws, they are exactly where the body is.
+struct Bite {
+    void operator()(const Animator& animator) {
+        Object& parts = animator.GetObject();
+        const Object& body = *parts.Parent();
+        const float depth = -body.LocalPosition().y / ScrewDriverHandler::STROKE_DEPTH;
+        if (depth >= std::exchange(lastDepth, depth)) {
+            struckZ = body.Position().z;
+            parts.SetLocalPosition({});
+            return;
+        }
+        const Vec3 toHeads{0, -(1 - depth) * (ScrewDriverHandler::STROKE_DEPTH - STRUCK_SCREW_HEIGHT),
+                           struckZ - body.Position().z};
+        const float hold = glm::smoothstep(0.f, HOLDING_DEPTH, depth);
+        parts.SetLocalPosition(toHeads * hold / ScrewDriverHandler::RESTING_SCALE);
+    }
 
-constexpr CameraSetup SCREW_CAMERA{"Screw Camera", {0, 11.5f, -9.5f}, 30, 10};
-constexpr CameraSetup GUN_CAMERA{"Gun Camera", {0, 9.5f, -8.6f}, 27, 9};
-constexpr float FIELD_OF_VIEW = 42;
-// The share of the steering that the cameras go along with.
-constexpr float CAMERA_SWAY = 0.4f;
+    // Above this share of the stroke's depth they start to let go.
+    static constexpr float HOLDING_DEPTH = 0.3f;
+
+    float lastDepth = 0, struckZ = 0;
+};
 
 void AddGlove(Object& parent, Side side) {
     MeshRenderer& hand = AddModel(parent, "Hand", nullptr, UP * ScrewdriverModel::GRIP_Y);
@@ -79,6 +92,7 @@ Object& AddScrewdriver(Object& hand, const ScrewdriverModel& model, Side side) {
         handler.screwDriverBottoms.push_back(bit.Add<ScrewDriverBottomHandler>());
     }
     AddGlove(parts, side);
+    parts.Add<Animator>().pose = Bite{};
 
     const Vec3 textPlace = TEXT_PLACE * Vec3{SignOf(side), 1, 1};
     handler.screwDriverBase = screwdriver.AddChild("Base", textPlace - ScrewDriverHandler::TEXT_OFFSET);
@@ -99,22 +113,6 @@ ScrewDriversController& AddHand(Object& runner, Side side) {
         controller.screwDrivers.push_back(AddScrewdriver(hand, model, side));
     }
     return controller;
-}
-
-Object& AddCameraRig(Object& carrier, Ref<Object> runner) {
-    Object& rig = carrier.AddChild("Camera Rig");
-    rig.Add<Animator>().pose = [runner](const Animator& animator) {
-        animator.GetObject().SetLocalPosition(runner->LocalPosition() * CAMERA_SWAY);
-    };
-    return rig;
-}
-
-VirtualCamera& AddCamera(Object& rig, const CameraSetup& setup) {
-    auto& camera =
-        rig.AddChild(setup.name, setup.position).SetLocalEuler({setup.pitch, 0, 0}).Add<VirtualCamera>();
-    camera.priority = setup.priority;
-    camera.fieldOfView = FIELD_OF_VIEW;
-    return camera;
 }
 
 void FillCatalogue(GameController& controller) {
@@ -146,8 +144,6 @@ void AddRunner(GameScene& scene) {
     player.GunParent = runner.AddChild("Guns", GUN_ROW_POSITION);
     runner.Add<WallStopRule>().player = player;
 
-    Object& rig = AddCameraRig(carrier, runner);
-    player.ScrewCamera = AddCamera(rig, SCREW_CAMERA);
-    player.GunCamera = AddCamera(rig, GUN_CAMERA);
+    AddRunCameras(carrier, player);
     scene.controller.playerController = player;
 }

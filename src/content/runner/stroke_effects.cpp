@@ -13,26 +13,33 @@ constexpr float DUST_SECONDS = 0.6f;
 
 // Beneath the screens. The background is the text's child, so it needs an order of its own to lie behind it.
 constexpr int TEXT_ORDER = -1, TEXT_BACKGROUND_ORDER = -2;
-constexpr Vec2 TEXT_BOX{215, 84}, BACKGROUND_MARGIN{30, 0};
-constexpr float TEXT_SIZE = 60, TEXT_RISE = 170, TEXT_RISE_SECONDS = 0.8f;
+constexpr Vec2 TEXT_BOX{180, 68}, BACKGROUND_MARGIN{30, 0};
+constexpr float TEXT_SIZE = 50, TEXT_RISE = 70, TEXT_RISE_SECONDS = 0.8f;
+constexpr float TEXT_POP_SECONDS = 0.2f, TEXT_SHRINK_DELAY = 0.5f;
+
+// Squashed, so that it seems to lie on the deck.
+Sprite ShockRing() {
+    return Sprite::Painted("shock ring", 64, 64, [](Vec2 uv) {
+        const float radius = glm::length((uv - 0.5f) * Vec2{2, 2.7f});
+        return Color::WHITE.WithAlpha(glm::smoothstep(0.14f, 0.08f, std::abs(radius - 0.84f)));
+    });
+}
 
 std::vector<Burst> DustBursts() {
-    return {{.colors = {Color::Hex(0xFFF4DC), Color::Hex(0xFFE2AE)},
-             .count = 3,
-             .life = {0.3f, 0.45f},
-             .speed = {1.5f, 2.6f},
-             .size = {0.3f, 0.45f},
-             .spread = 80,
-             .radius = 0.15f,
-             .drag = 3,
-             .endSize = 0.6f},
+    return {{.sprite = ShockRing(),
+             .count = 1,
+             .life = {0.28f},
+             .speed = {1.6f},
+             .size = {0.7f},
+             .spread = 0,
+             .endSize = 2.8f},
             {.sprite = {},
              .colors = {Palette::MONEY, Palette::ORANGE, Color::WHITE},
-             .count = 4,
+             .count = 7,
              .life = {0.35f, DUST_SECONDS},
-             .speed = {4, 6.5f},
-             .size = {0.12f, 0.18f},
-             .spread = 42,
+             .speed = {4.5f, 7.5f},
+             .size = {0.15f, 0.25f},
+             .spread = 55,
              .gravity = 16,
              .endSize = 0.4f,
              .spin = 600,
@@ -45,8 +52,7 @@ void BuildScrewDust(Object& dust) {
     dust.name = "Dust";
     dust.AddChild("Particles", UP * (0.15f - SCREW_ORIGIN_HEIGHT)).Add<ParticleSystem>(DustBursts()).oneShot =
         true;
-    dust.Add<TweenAnimation>(
-        [&dust](Component& owner) { return owner.After(DUST_SECONDS, [&dust] { dust.Destroy(); }); });
+    DestroyAfter(dust, DUST_SECONDS);
 }
 
 void BuildExperienceText(Object& root) {
@@ -60,11 +66,15 @@ void BuildExperienceText(Object& root) {
     Object& text = riser.AddChild("Text");
     text.Add<Rect>(TEXT_BOX);
     text.Add<Text>("", TEXT_SIZE);
+    text.SetLocalScale(0.4f).Add<TweenAnimation>([](Component& owner) {
+        owner.Animate().Scale(1).Over(TEXT_POP_SECONDS).Eased(Ease::OutBack);
+        return owner.Animate().Scale(0).Delayed(TEXT_SHRINK_DELAY).Over(TEXT_POP_SECONDS).Eased(Ease::InBack);
+    });
 
     Object& background = text.AddChild("Background");
     background.Add<Rect>(TEXT_BOX + BACKGROUND_MARGIN);
     background.Add<Canvas>(TEXT_BACKGROUND_ORDER);
-    background.Add<Image>(Sprite::RoundedBox(TEXT_BOX.y / 2), Palette::GOOD);
+    background.Add<Image>(Sprite::RoundedBox(TEXT_BOX.y / 2), Palette::VIDEO);
 }
 
 std::vector<Burst> StageChangeBursts() {

@@ -5,7 +5,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
 
-// Sawdust and sparks at a struck screw.
+// A ring and sparks at a struck screw.
 void BuildScrewDust(Object& dust);
 // The figure that floats up beside a stroke.
 void BuildExperienceText(Object& root);

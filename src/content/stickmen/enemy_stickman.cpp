@@ -8,16 +8,20 @@
 #include "content/palette.h"
 #include "content/stickmen/figure.h"
 #include "content/track_layout.h"
+#include "core/layers.h"
 #include "runner/guns/shooter.h"
 #include "runner/stickmen/stickman_controller.h"
+#include "runner/track/wake_zone.h"
 
 using namespace Shapes;
 
 namespace {
 
-constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, 1.1f, 0.22f, Poses::OfIdler};
-constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, 1.1f, 0.22f, Poses::OfShooter};
+constexpr float SIZE = 1.3f;
+constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, SIZE, 0.24f, Poses::OfIdler};
+constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, SIZE, 0.24f, Poses::OfShooter};
 
+constexpr float WAKING_DISTANCE = 80;
 constexpr Vec2 BODY{1.8f, 1};
 constexpr Vec3 ABOUT_FACE{0, 180, 0};
 
@@ -32,7 +36,7 @@ struct Enemy {
 void AddHealthBar(StickmanController& stickman) {
     constexpr Vec2 BAR{1.9f, 0.28f};
     constexpr float RIM = 0.14f;
-    Object& bar = stickman.GetObject().AddChild("Health Bar", UP * 4.5f);
+    Object& bar = stickman.GetObject().AddChild("Health Bar", UP * 5.1f);
     AddWorldImage(bar, Sprite::RoundedBox(0.2f), BAR + RIM, {}, Palette::INK);
     stickman.Filler = AddWorldImage(bar, Sprite::RoundedBox(0.13f), BAR, {}, Palette::GOOD);
     stickman.healthText = AddWorldText(bar, "", 1.3f, UP * 0.8f);
@@ -53,7 +57,8 @@ void AddGun(StickmanController& stickman, const Figure& figure) {
 Shape IceShape() {
     const Shape shard = Cone(0.42f, 0, 1.5f, 4).At(UP * 0.6f).Turned({22, 0, 0}).At(FORWARD * 1.15f);
     const Shape block = Lathe({{1.1f, 0}, {1.45f, 2.7f}, {0.85f, 3.7f}, {0, 3.95f}}, 6);
-    return Shape{block, shard.Around(5)}.Faceted().Graded(Color::Hex(0x4FB8FF), Color::Hex(0xF0FAFF));
+    return Shape{block, shard.Around(5)}.Scaled(1.15f).Faceted().Graded(Color::Hex(0x4FB8FF),
+                                                                        Color::Hex(0xF0FAFF));
 }
 
 void AddIceBlock(StickmanController& stickman) {
@@ -86,6 +91,17 @@ void BuildEnemy(Object& object, const Enemy& enemy) {
     AddIceBlock(stickman);
 }
 
+void BuildSlidingEnemy(Object& place, const Enemy& enemy) {
+    // Low, so that it lies below the rays with which stickmen look for their gates.
+    constexpr Vec3 ZONE{Track::WIDTH * 2, 0.9f, WAKING_DISTANCE};
+    Object& stickman = place.AddChild("Stickman");
+    stickman.SetActive(false);
+    BuildEnemy(stickman, enemy);
+    Object& zone = place.AddChild("Wake Zone");
+    AddTrigger(zone, Layers::TRACK, ZONE, {0, ZONE.y / 2, -ZONE.z / 2});
+    zone.Add<WakeZone>().sleeper = stickman;
+}
+
 // Bullets would fly through the workbench, and one that hit the runner before the merge stop would leave it
 // riding at the speed of the shooting half.
 void CheckOutOfRangeOfMergeStop(const Enemy& enemy, float z) {
@@ -105,7 +121,8 @@ Piece ReadStickman(Fields& fields) {
                       .growthPeriod = fields.WholeNumber("grows_every", 0, 1000, 0),
                       .growthAmount = fields.Positive("grows_by", 1)};
     CheckOutOfRangeOfMergeStop(enemy, fields.Number("z"));
-    return {.build = [enemy](Object& object) { BuildEnemy(object, enemy); },
+    const auto build = enemy.movement & (Movement::PlusZ | Movement::MinusZ) ? BuildSlidingEnemy : BuildEnemy;
+    return {.build = [build, enemy](Object& object) { build(object, enemy); },
             .footprint = Footprint::Around(BODY.x, BODY.y, BODY.y),
             .half = Piece::Half::Shooting};
 }

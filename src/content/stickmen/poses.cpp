@@ -109,10 +109,13 @@ StickmanPose Taunting(float idleTime, Vec3 place) {
 } // namespace
 
 StickmanPose Poses::OfIdler(const Animator& animator, Gait gait) {
-    const bool isRunning = std::abs(gait.velocity.z) > 1;
-    return WithLegwork(
-        isRunning ? Running(gait) : Taunting(animator.GetFloat(IDLE_TIME), animator.GetObject().Position()),
-        gait);
+    if (std::abs(gait.velocity.z) < 1)
+        return WithLegwork(Taunting(animator.GetFloat(IDLE_TIME), animator.GetObject().Position()), gait);
+    StickmanPose pose = Running(gait);
+    // To run away he turns round.
+    if (gait.velocity.z < 0) pose.turn.y = 180;
+    gait.velocity.z = std::abs(gait.velocity.z);
+    return WithLegwork(pose, gait);
 }
 
 StickmanPose Poses::OfShooter(const Animator& animator, Gait gait) {
@@ -131,10 +134,10 @@ StickmanPose Poses::OfShooter(const Animator& animator, Gait gait) {
     return WithLegwork(pose, gait);
 }
 
-StickmanPose Poses::OfHitter(const Animator& animator, Gait) {
+StickmanPose Poses::OfHitter(const Animator& animator, Gait gait) {
     constexpr float PERIOD = HitterStickmanController::SECONDS_BETWEEN_PUNCHES;
     const float seconds = animator.StateTime();
-    StickmanPose pose = OnGuard(seconds);
+    StickmanPose pose = WithLegwork(OnGuard(seconds), gait);
     if (animator.State() != PUNCH) return pose;
 
     const StickmanPose gloating{.turn = {0, 150, 0},
@@ -169,7 +172,7 @@ StickmanPose Poses::OfPusher(const Animator& animator, Gait gait) {
     if (animator.State().empty()) {
         StickmanPose waiting = Waving(animator.StateTime());
         waiting.turn.y = 180;
-        return waiting;
+        return WithLegwork(waiting, gait);
     }
     // Frozen with his gate, he stays braced against it.
     const Vec3 arm{128, 24, 12};

@@ -24,18 +24,20 @@ constexpr float HEAD_RADIUS = 0.235f, SLOT_LENGTH = 0.29f, SLOT_WIDTH = 0.07f;
 constexpr float HOLE_RADIUS = 0.275f, HOLE_Y = 0.03f;
 constexpr float SHANK_LENGTH = 1.45f, THREAD_TURNS = 6;
 // A first strike draws the model this much further out than the rule lifts its object.
-constexpr float EXTRA_RISE = 0.9f, EXTRA_RISE_SECONDS = 0.35f;
+constexpr float EXTRA_RISE = STRUCK_SCREW_HEIGHT - 0.4f, EXTRA_RISE_SECONDS = 0.4f;
 constexpr float POP_SECONDS = 0.25f, LOOSE_LENGTH_SHARE = 0.6f;
 
 struct Finish {
     const char* name;
-    Color head, shank, ground;
+    Color head, struckHead, shank, ground;
 };
 
-constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Color::Hex(0x8FC4FF), Palette::WOOD};
-constexpr Finish GATE_FINISH{"gate screw", Palette::MONEY, Palette::ORANGE, Palette::DARK_STEEL};
-constexpr Finish STRONG_GATE_FINISH{"strong gate screw", Color::Hex(0xFF6FB5), Palette::TOKEN,
-                                    Palette::DARK_STEEL};
+constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Color::Hex(0x12B5FF), Color::Hex(0xEAF4FF),
+                             Palette::WOOD};
+constexpr Finish GATE_FINISH{"gate screw", Palette::MONEY, Palette::MONEY, Palette::ORANGE,
+                             Palette::DARK_STEEL};
+constexpr Finish STRONG_GATE_FINISH{"strong gate screw", Color::Hex(0xFF6FB5), Color::Hex(0xFF4FA3),
+                                    Palette::TOKEN, Palette::DARK_STEEL};
 
 const Finish& FinishOf(const ScrewController& screw) {
     if (screw.currentScrewType == ScrewType::OnGround) return ROAD_FINISH;
@@ -79,13 +81,13 @@ Sprite Thread() {
 
 // With the top of its head at the origin.
 Shape StruckScrew(const Finish& finish) {
-    constexpr float RADIUS = HEAD_RADIUS + 0.06f, HEAD_DEPTH = 0.22f;
+    constexpr float RADIUS = HEAD_RADIUS + 0.09f, HEAD_DEPTH = 0.24f;
     const Shape slot =
         Floor({SLOT_LENGTH + 0.06f, SLOT_WIDTH + 0.02f}).At(UP * 0.012f).Painted(SlotColor(finish));
-    const Shape head{Disc(RADIUS, 8).Painted(finish.head.Lighter(0.35f)),
-                     Lathe({{0.16f, -HEAD_DEPTH}, {RADIUS, 0}}).Painted(finish.head), slot.Turned({0, 45, 0}),
-                     slot.Turned({0, -45, 0})};
-    const Shape shank = Lathe({{0.08f, -SHANK_LENGTH}, {0.18f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
+    const Shape head{Disc(RADIUS, 8).Painted(finish.struckHead.Lighter(0.2f)),
+                     Lathe({{0.16f, -HEAD_DEPTH}, {RADIUS, 0}}).Painted(finish.struckHead),
+                     slot.Turned({0, 45, 0}), slot.Turned({0, -45, 0})};
+    const Shape shank = Lathe({{0.12f, -SHANK_LENGTH}, {0.19f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
     return {head.Tiled({0, 0}), shank.Tiled({1, THREAD_TURNS})};
 }
 

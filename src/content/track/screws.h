@@ -11,6 +11,8 @@ inline constexpr Vec2 SCREW_SPACING{ScrewParentManager::CELL.x * SCREW_SCALE,
                                     ScrewParentManager::CELL.y* SCREW_SCALE};
 // A screw's object stands this high above its head, so that a weak stroke leaves it just short of loose.
 inline constexpr float SCREW_ORIGIN_HEIGHT = 1.45f;
+// How far the weakest stroke draws a head out of the deck.
+inline constexpr float STRUCK_SCREW_HEIGHT = 1.3f;
 
 // The screws of the road, from just before its start to the crafting zone, with none in the clearings.
 void AddScrewBed(Object& root, const std::vector<Footprint>& clearings);

@@ -9,10 +9,13 @@ public:
     Color color{0.55f, 0.53f, 0.48f};
 };
 
-// The sky, the light that comes from all around, and the fog. Things fade into the horizon's colour,
-// and what lies beyond the fog is not drawn.
+// The sky, the light that comes from all around, and the fog. Things take on the horizon's colour,
+// then fade into whatever is behind them, and what lies beyond the fog is not drawn.
 class Atmosphere : public Listed<Atmosphere> {
 public:
+    // The last share of the fog, over which they fade.
+    static constexpr float FADE_SHARE = 0.4f;
+
     Color zenith = Color::Hex(0x4FB4FF), horizon = Color::Hex(0xDFF3FF);
     Color lightFromSky{0.68f, 0.71f, 0.78f}, lightFromGround{0.46f, 0.43f, 0.46f};
     float fogStart = 45, fogEnd = 90;

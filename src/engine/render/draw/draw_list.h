@@ -25,6 +25,8 @@ enum class Layer {
     Sky,
     // Hides what is behind it.
     Solid,
+    // The same, but so far off that it may be fading, and therefore blended.
+    Distant,
     // Blended, and hidden by what is solid.
     Transparent,
     // Blended over all of the world.

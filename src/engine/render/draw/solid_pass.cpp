@@ -40,10 +40,11 @@ void SolidPass::Write(DrawList& list, const View& view) {
         const Bounds bounds = PlacedMesh::BoundsOf(*renderer);
         if (!frustum.Shows(bounds, renderer->drawDistance)) continue;
         const unsigned texture = renderer->texture ? sprites.OwnTexture(renderer->texture) : 0;
-        items.push_back({renderer, texture, GroundArea(bounds)});
+        const Layer layer = frustum.ReachesIntoFade(bounds) ? Layer::Distant : Layer::Solid;
+        items.push_back({renderer, layer, texture, GroundArea(bounds)});
     }
     std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::pair{item.groundArea, item.texture};
+        return std::tuple{item.layer, item.groundArea, item.texture};
     });
 
     MeshWriter writer{list, view.eye};
@@ -51,7 +52,7 @@ void SolidPass::Write(DrawList& list, const View& view) {
     list.Use({Layer::Solid});
     for (const Outline* outline : Outline::AllLive()) WriteOutline(writer, *outline, frustum);
     for (const Item& item : items) {
-        list.Use({Layer::Solid, item.texture ? Texturing::OwnTexture : Texturing::None, item.texture});
+        list.Use({item.layer, item.texture ? Texturing::OwnTexture : Texturing::None, item.texture});
         PlacedMesh::Write(writer, *item.renderer, PlacedMesh::LookOf(*item.renderer));
     }
 }

@@ -11,6 +11,7 @@ class SpriteStore;
 
 // Writes the solid meshes that are in view, those with one texture together, and their outlines.
 // Ground comes last, the widest last of all, because pixels that are already covered cost less.
+// For the same reason, what is distant comes after all that is near.
 class SolidPass {
 public:
     explicit SolidPass(SpriteStore& sprites) : sprites(sprites) {}
@@ -20,6 +21,7 @@ public:
 private:
     struct Item {
         const MeshRenderer* renderer;
+        Layer layer;
         unsigned texture;
         // 0 but for ground: the road, a table, the land below.
         float groundArea;

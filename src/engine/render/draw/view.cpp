@@ -25,7 +25,10 @@ View View::OfScreen() {
 }
 
 Frustum::Frustum(const View& view)
-    : eye(view.eye), forward(view.rotation * FORWARD), fogEnd(view.atmosphere.fogEnd) {
+    : eye(view.eye),
+      forward(view.rotation * FORWARD),
+      fadeStart(glm::mix(view.atmosphere.fogEnd, view.atmosphere.fogStart, Atmosphere::FADE_SHARE)),
+      fogEnd(view.atmosphere.fogEnd) {
     const Mat4 rows = glm::transpose(view.viewProjection);
     sides = {rows[3] + rows[1], rows[3] + rows[0], rows[3] - rows[0], rows[3] - rows[1]};
 }

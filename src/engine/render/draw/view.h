@@ -39,6 +39,10 @@ public:
     // Along the view's forward axis.
     float DepthOf(Vec3 point) const { return glm::dot(point - eye, forward); }
 
+    bool ReachesIntoFade(const Bounds& bounds) const {
+        return DepthOf(bounds.center) + glm::dot(bounds.extent, glm::abs(forward)) > fadeStart;
+    }
+
     // A `drawDistance` of 0 is no limit.
     bool Shows(const Bounds& bounds, float drawDistance = 0) const {
         const float nearest = DepthOf(bounds.center) - glm::dot(bounds.extent, glm::abs(forward));
@@ -55,6 +59,6 @@ public:
 
 private:
     Vec3 eye, forward;
-    float fogEnd;
+    float fadeStart, fogEnd;
     std::array<glm::vec4, 4> sides;
 };

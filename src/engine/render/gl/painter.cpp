@@ -12,8 +12,8 @@ void Switch(GLenum capability, bool on) {
 }
 
 void SetStateFor(Layer layer) {
-    const bool solid = layer == Layer::Solid;
-    Switch(GL_BLEND, !solid && layer != Layer::Sky);
+    const bool solid = layer == Layer::Solid || layer == Layer::Distant;
+    Switch(GL_BLEND, layer != Layer::Solid && layer != Layer::Sky);
     Switch(GL_DEPTH_TEST, solid || layer == Layer::Transparent);
     // Lets a label or a shadow lie right on a solid face.
     Switch(GL_POLYGON_OFFSET_FILL, layer == Layer::Transparent);
