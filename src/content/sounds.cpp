@@ -176,6 +176,79 @@ SoundRecipe Click() {
     return {{Blip(0, 880, 520, 0.014f), Tick(0, 2600, 0.4f)}};
 }
 
+// A handful of coins scooped up.
+SoundRecipe PickUp() {
+    return {{Blip(0, 420, 840, 0.02f, 0.5f), Clink(0, NoteFrequency("G5"), 0.03f, 0.7f),
+             Clink(0.045f, NoteFrequency("C6"), 0.03f, 0.8f), Clink(0.09f, NoteFrequency("E6"), 0.05f)}};
+}
+
+SoundRecipe Till() {
+    return {{Tick(0, 3200, 0.5f), Chime(0.01f, "A6", 0.04f)}};
+}
+
+SoundRecipe CoinShower() {
+    constexpr const char* NOTES[] = {"C6", "G6", "E6", "A6", "D6", "G6", "E6", "C7"};
+    SoundRecipe shower;
+    for (const char* note : NOTES)
+        shower.tones.push_back(Clink(0.06f * shower.tones.size(), NoteFrequency(note), 0.04f));
+    return shower;
+}
+
+// Falling gravel.
+Tone Rumble(float decay, float brightness, float level) {
+    return {.wave = Wave::Noise,
+            .length = 4 * decay,
+            .level = level,
+            .attack = 0.002f,
+            .decay = decay,
+            .filter = {Tone::Filter::Kind::LowPass, brightness, 0.2f * brightness}};
+}
+
+SoundRecipe Chip() {
+    return {{Blip(0, 330, 190, 0.025f), Tick(0, 1100, 0.9f), Rumble(0.035f, 1800, 0.6f)}};
+}
+
+SoundRecipe Crumble() {
+    return {{Rumble(0.12f, 2200, 1.4f), Blip(0, 210, 90, 0.06f), Blip(0.11f, 300, 170, 0.025f, 0.5f),
+             Tick(0.11f, 1300, 0.6f), Blip(0.2f, 260, 150, 0.025f, 0.35f), Tick(0.27f, 1600, 0.35f)}};
+}
+
+// A bump, and the head left ringing.
+SoundRecipe Crash() {
+    return {{Blip(0, 190, 60, 0.08f), Rumble(0.07f, 1200, 1.2f), Clink(0.01f, 311, 0.1f, 0.4f)}};
+}
+
+// On something made of rubber.
+SoundRecipe Bop() {
+    return {{Blip(0, 520, 300, 0.03f), Tick(0, 900, 0.3f)}};
+}
+
+SoundRecipe Pop() {
+    return {{Tick(0, 1700), Rumble(0.02f, 4200, 0.8f), Blip(0, 380, 1100, 0.035f)}};
+}
+
+// A slide whistle, and the flop at its end.
+SoundRecipe Topple() {
+    return {{Blip(0, 980, 330, 0.11f), Blip(0.26f, 200, 110, 0.035f, 0.7f)}};
+}
+
+SoundRecipe IntoTheBox() {
+    return {{Blip(0, 300, 180, 0.035f), Tick(0, 1000, 0.6f), Chime(0.05f, "D5", 0.05f, 0.45f)}};
+}
+
+// The ratchet winds up, and the new tool shines.
+SoundRecipe LevelUp() {
+    return {{Whoosh(0.3f, 500, 3600, 0.5f), Tick(0, 1600), Tick(0.04f, 2100), Tick(0.08f, 2700),
+             Chime(0.1f, "C5", 0.06f), Chime(0.17f, "G5", 0.06f), Chime(0.24f, "D6", 0.06f, 0.8f),
+             Chime(0.31f, "G6", 0.16f, 0.7f), Chime(0.31f, "G5", 0.16f, 0.5f)},
+            {0.09f, 0.2f}};
+}
+
+SoundRecipe Defeat() {
+    return {{Groan(0, "E4", 0.22f), Groan(0.24f, "D4", 0.22f), Groan(0.48f, "C4", 0.22f),
+             Groan(0.72f, "A3", 0.6f)}};
+}
+
 // How a pitching sound climbs: by `step` a play, from 1 up to `top`.
 struct Climb {
     float step, top, resetSeconds;
@@ -204,16 +277,28 @@ void BuildAudioManager(Object& object) {
     static const std::vector<AudioManager::SimpleSound> SIMPLE_SOUNDS = {
         Music(0.16f),
         {Effect("BallDropSound", BallDrop(), 0.3f)},
+        {Effect("Bop", Bop(), 0.16f)},
         {Effect("ButtonClick", Click(), 0.22f)},
         {Effect("ButtonSound", Upgrade(), 0.36f)},
+        {Effect("Chip", Chip(), 0.18f)},
+        {Effect("CoinShower", CoinShower(), 0.22f)},
+        {Effect("Crash", Crash(), 0.42f)},
         {Effect("CreateItem", CreateItem(), 0.32f)},
+        {Effect("Crumble", Crumble(), 0.32f)},
+        {Effect("Defeat", Defeat(), 0.3f)},
         {Effect("EnterPipeSound", EnterPipe(), 0.14f)},
         {Effect("IceSound", Ice(), 0.22f)},
+        {Effect("IntoTheBox", IntoTheBox(), 0.16f)},
         {Effect("LevelComplete", Fanfare(), 0.55f)},
+        {Effect("LevelUp", LevelUp(), 0.34f)},
         {Effect("NegativeGate", NegativeGate(), 0.32f)},
+        {Effect("PickUp", PickUp(), 0.24f)},
         {Effect("PlinkoContinueButtonSound", Continue(), 0.36f)},
+        {Effect("Pop", Pop(), 0.28f)},
         {Effect("PositiveGate", PositiveGate(), 0.34f)},
         {Effect("Shoot", Shoot(), 0.26f)},
+        {Effect("Till", Till(), 0.12f)},
+        {Effect("Topple", Topple(), 0.22f)},
         {Effect("WeaponDrop", WeaponDrop(), 0.36f)},
     };
     // A shower of coins holds its sounds at their tops, a fifth up, where they are still in key.

@@ -25,7 +25,7 @@ public:
     static constexpr Vec3 RIGHT_HAND_POSITION{0.85f, 3, 0.5f};
 
     // A double hand has doubled the guns.
-    static inline Event<> OnDoubleWeaponSpawned;
+    static inline Event<> OnDoubleWeaponSpawned, OnWallHit;
 
     Ref<SplineFollower> follower;
     Ref<ScrewDriversController> rightHandScrewDriversController, leftHandScrewDriversController;

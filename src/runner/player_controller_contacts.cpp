@@ -55,6 +55,7 @@ void PlayerController::OnTriggerExit(Object& other) {
 void PlayerController::HitWall(GameObstacleController& wall) {
     KnockbackPlayer(WALL_KNOCKBACK, WALL_KNOCKBACK_SECONDS);
     hasHitWall = true;
+    OnWallHit.Raise();
     wall.DecreaseHealth(1);
 }
 

@@ -16,18 +16,21 @@ using namespace Shapes;
 
 namespace {
 
-constexpr Vec2 TRAY{5.5f, 2.76f};
-constexpr float TRAY_TOP = 0.16f;
-constexpr Color PAD = Color::Hex(0xDCE8FA);
-constexpr Vec3 GUN{0.15f, 0.54f, 0.04f};
-constexpr Vec3 CORNER{2.3f, 0.3f, 0.93f};
+constexpr Vec2 TRAY{5.8f, 2.8f}, PAD = TRAY - 0.24f;
+constexpr float TRAY_TOP = 0.16f, PAD_RADIUS = 0.33f;
+constexpr Color BLUEPRINT = Color::Hex(0x2F7DE1);
+constexpr Vec3 GUN{-0.36f, 0.54f, 0};
+constexpr Vec3 CORNER{-2.42f, 0.6f, 0.98f};
+// The list of the gun's parts takes the right end of the pad.
+constexpr Vec2 LIST{1.24f, PAD.y};
 
-// Dresses a slot for what it holds: the shade of a gun while it is empty, a cross while its parts can be
-// taken back, a padlock if it is the fixed one, and sparks for each part that lands.
+// Dresses a slot for what it holds: a blueprint while it is empty and then the colour of its gun, a cross
+// while its parts can be taken back, a padlock if it is the fixed one, and sparks for each part that lands.
 class GunSlotDressing : public Component {
 public:
     Ref<GunSlotController> slot;
     Ref<Object> ghost, shadow, cross, padlock;
+    Ref<MeshRenderer> pad;
     Ref<ParticleSystem> sparks;
 
 private:
@@ -37,11 +40,13 @@ private:
         const bool isFilled = !slot->PlacedObjects().empty();
         ghost->SetActive(!isFilled);
         shadow->SetActive(isFilled);
+        if (!isFilled) pad->color = BLUEPRINT;
         cross->SetActive(isFilled && !slot->IsStaticSlot() && Record().tutorialPlayed);
         padlock->SetActive(slot->IsStaticSlot());
     }
 
     void Spark(MergeItemType type, int level) {
+        if (type == MergeItemType::Body) pad->color = GunLevelColor(level).Lighter(0.68f);
         sparks->GetObject().SetLocalPosition(GUN + MountedPartCenter(type) + UP * 0.6f);
         sparks->bursts.front().colors = {GunLevelColor(level), GunLevelColor(level), Palette::MONEY};
         sparks->Play();
@@ -62,15 +67,19 @@ Shape Plate(Vec2 size, float radius, float height, float bevel) {
     return Prism(outline, height, bevel).Turned({90, 0, 0}).At({0, height / 2, 0});
 }
 
-Shape Ghost() {
-    constexpr int GHOST_LEVEL = 2;
-    Shape gun;
-    for (MergeItemType type : MERGE_ITEM_TYPES) gun.Add(MountedPartShape(type, GHOST_LEVEL));
-    return gun.Scaled({1, 0.01f, 1}).Painted(PAD.Mixed(Palette::INDIGO, 0.25f));
+// In shades of white, to be tinted.
+Shape Pad() {
+    constexpr float PITCH = 0.4f, LINE = 0.025f;
+    const Shape grid{Floor({LINE, PAD.y}).At({-6 * PITCH, 0, 0}).Repeated(10, {PITCH, 0, 0}),
+                     Floor({PAD.x - 0.1f, LINE}).At({0, 0, -2.5f * PITCH}).Repeated(6, {0, 0, PITCH})};
+    const Shape list = Plate(LIST, PAD_RADIUS, TRAY_TOP + 0.04f, 0).At({(PAD.x - LIST.x) / 2, 0, 0});
+    return {Plate(PAD, PAD_RADIUS, TRAY_TOP, 0),
+            grid.At(UP * (TRAY_TOP + 0.015f)).Painted(Color::WHITE.Darker(0.09f)),
+            list.Painted(Color::WHITE.Darker(0.22f))};
 }
 
 Shape Badge(Color color) {
-    return {Disc(0.44f, 20).Painted(Palette::INK), Disc(0.38f, 20).At({0, 0.02f, 0}).Painted(color)};
+    return {Disc(0.4f, 20).Painted(Palette::INK), Disc(0.35f, 20).At({0, 0.02f, 0}).Painted(color)};
 }
 
 Shape Cross() {
@@ -91,9 +100,13 @@ void AddTray(Object& object, GunSlotController& slot) {
     // Only the rim takes the fixed slot's red.
     const Mesh rim = SharedMesh("slot rim", [] { return Plate(TRAY, 0.45f, TRAY_TOP - 0.02f, 0.05f); });
     MeshRenderer& renderer = AddModel(object, "Rim", rim);
-    renderer.color = Color::Hex(0x7F96F2);
+    renderer.color = Color::Hex(0xEEF3FF);
     slot.gunSlotMesh = renderer.GetObject();
-    AddFlat(object, "Pad", [] { return Plate(TRAY - 0.26f, 0.33f, TRAY_TOP, 0).Painted(PAD); });
+    for (MergeItemType type : MERGE_ITEM_TYPES) {
+        constexpr float ICON_SIZE = 0.54f;
+        Object& row = AddFacingUp(object, "Listed Part", GUN + MountedLabelPlace(type) - RIGHT * ICON_SIZE);
+        AddWorldImage(row, GunPartIcon(type, 0), Vec2{ICON_SIZE}, {});
+    }
 }
 
 Object& AddHint(Object& object) {
@@ -105,8 +118,10 @@ Object& AddHint(Object& object) {
 void AddDressing(Object& object, GunSlotController& slot) {
     auto& dressing = object.Add<GunSlotDressing>();
     dressing.slot = slot;
-    dressing.ghost = AddFlat(object, "Ghost", Ghost, {GUN.x, TRAY_TOP + 0.02f, GUN.z});
-    dressing.shadow = AddBlobShadow(object, {4.8f, 2.2f}, {0, TRAY_TOP, -0.1f}).GetObject();
+    dressing.pad = AddFlat(object, "Pad", Pad).Get<MeshRenderer>();
+    dressing.ghost = AddFacingUp(object, "Plan", {-LIST.x / 2, TRAY_TOP + 0.02f, 0});
+    AddWorldImage(*dressing.ghost, Sprite::Icon("gun_plan"), {3.85f, 2.2f}, {});
+    dressing.shadow = AddBlobShadow(object, {4, 2.2f}, {-LIST.x / 2, TRAY_TOP, -0.1f}).GetObject();
     dressing.cross = AddFlat(*slot.closeButton, "Cross", Cross);
     dressing.padlock = AddFlat(*slot.closeButton, "Padlock", Padlock);
 

@@ -3,6 +3,7 @@
 #include "content/guns/gun_parts.h"
 #include "content/scenes/game_scene.h"
 #include "content/screens/ui_kit.h"
+#include "engine/render/animator.h"
 #include "engine/widgets/canvas.h"
 #include "ui/counters/collectable_counter_controller.h"
 #include "ui/counters/skip_ads_counter_controller.h"
@@ -24,7 +25,7 @@ constexpr std::array PART_ORDER{MergeItemType::Body, MergeItemType::Mag, MergeIt
                                 MergeItemType::Barrel};
 constexpr std::array PART_CAPTIONS{"BODY", "MAGAZINE", "SCOPE", "BARREL"};
 constexpr float PART_PITCH = 260;
-constexpr float DAMAGE_X = 194;
+constexpr Spot DAMAGE_SPOT{{0, -186}, Anchor::TOP};
 
 Spot PartSpot(size_t place) {
     return {{(place - 1.5f) * PART_PITCH, PARTS_Y}, Anchor::BOTTOM};
@@ -89,27 +90,30 @@ void AddOffer(Object& area, MergePanelController& panel) {
     panel.additionalGunPartsText = AddText(object, "EXTRA", 34, {{46, 33}});
     panel.additionalPartsRewardedIcon = object.Find("video");
 
-    panel.additionalPartsSkipAdsField =
-        AddButton(object, "Token Field", "", TOKEN, {{0, -PITCH}}, SIZE, "token");
+    panel.additionalPartsSkipAdsField = AddTokenButton(object, {{0, -PITCH}}, SIZE);
     panel.additionalPartsSkipAdsText = CaptionOf(*panel.additionalPartsSkipAdsField);
 }
 
-void AddDamagePanel(Object& area, MergePanelController& panel) {
-    Object& card = AddCard(area, "DPS Panel", {336, 250}, {{DAMAGE_X, -150}, Anchor::TOP_LEFT});
-    card.Get<Image>()->takesPresses = true;
-    panel.dpsPanel = card;
-    AddText(card, "DAMAGE/SEC", 36, {{0, 84}}).color = Palette::ICE;
-    AddIcon(card, "flame", 84, {{-106, 18}});
-    panel.currentDPSText = AddText(card, "", 88, {{40, 14}}, 200);
-    AddText(card, "BEST", 36, {{-70, -58}}).color = Palette::MONEY;
-    panel.bestDPSText = AddText(card, "", 44, {{62, -58}}, 150);
-    panel.newDPSRecordText = AddText(card, "NEW RECORD!", 42, {{0, -122}});
+// In the corner where other screens have a button.
+Text& AddRecordSticker(Object& card) {
+    constexpr Spot SPOT{{-410, 62}};
+    Object& sticker = AddCard(card, "Sticker", {220, 136}, SPOT, Palette::BAD).SetLocalEuler({0, 0, 8});
+    Text& text = AddText(card, "NEW\nRECORD!", 40, {SPOT.offset + Vec2{0, 8}}, 190);
+    Object& caption = text.GetObject().SetLocalEuler({0, 0, 8});
+    card.Add<Animator>().pose = [&](const Animator&) { sticker.SetActive(caption.IsActive()); };
+    return text;
 }
 
-Text& AddNotice(Object& area, std::string text, Spot spot, float width) {
-    Text& notice = AddText(area, std::move(text), 68, spot, width);
-    notice.color = Color::WHITE.WithAlpha(0);
-    return notice;
+void AddDamagePanel(Object& area, MergePanelController& panel) {
+    Object& card = AddCard(area, "DPS Panel", {560, 124}, DAMAGE_SPOT);
+    card.Get<Image>()->takesPresses = true;
+    panel.dpsPanel = card;
+    AddIcon(card, "flame", 84, {{-222, 10}});
+    panel.currentDPSText = AddText(card, "", 76, {{-88, 8}}, 180);
+    AddText(card, "DPS", 36, {{46, -2}}).color = Palette::ICE;
+    AddText(card, "BEST", 32, {{182, 28}}).color = Palette::MONEY;
+    panel.bestDPSText = AddText(card, "", 42, {{182, -10}}, 140);
+    panel.newDPSRecordText = AddRecordSticker(card);
 }
 
 // The tutorial's cards stand over the empty belt, above its one slot.
@@ -166,7 +170,8 @@ void AddTutorial(Object& area, MergePanelController& panel) {
     panel.fourthStepParent = AddGroup(area, "Damage Step");
     panel.thirdStepDoneButton = AddDoneButton(AddHintCard(
         *panel.fourthStepParent, "Your first gun!", "Better parts deal more\ndamage every second.", 500));
-    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {{DAMAGE_X, -356}, Anchor::TOP_LEFT}).GetObject(),
+    Pulse(AddIcon(*panel.fourthStepParent, "arrow_up", 130, {DAMAGE_SPOT.offset - Vec2{0, 140}, Anchor::TOP})
+              .GetObject(),
           1.2f);
 
     panel.fightStepParent = AddGroup(area, "Fight Step");
@@ -208,7 +213,7 @@ void AddMergeScreen(GameScene& scene) {
     AddOffer(area, panel);
     AddActionButtons(area, panel);
 
-    panel.newBodyLevelUnlockedText = AddNotice(area, "", {{170, -268}, Anchor::TOP}, 680);
-    panel.noAvailableSpotText = AddNotice(area, "No free spot on the table!", {}, 1000);
+    panel.newBodyLevelUnlockedText = AddNotice(area, "", {{0, DOCK_HEIGHT + 40}, Anchor::BOTTOM}, MAIN);
+    panel.noAvailableSpotText = AddNotice(area, "No free spot on the table!", {}, Palette::BAD);
     AddTutorial(area, panel);
 }

@@ -10,7 +10,9 @@
 #include "content/scenes/game_scene.h"
 #include "core/layers.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "workshop/merge/auto_merge_controller.h"
+#include "workshop/merge/merge_item_holder_controller.h"
 #include "workshop/merge/merge_table_grid_controller.h"
 #include "workshop/merge/merge_zone_controller.h"
 
@@ -29,9 +31,29 @@ public:
     explicit BeltScroller(Ref<MeshRenderer> belt) : belt(belt) {}
 
 private:
-    void OnUpdate() override { belt->textureOffset.y = -GetObject().LocalPosition().z; }
+    void OnUpdate() override { belt->textureOffset.y = ORIGIN.z - GetObject().Position().z; }
 
     Ref<MeshRenderer> belt;
+};
+
+// A long row of slots reaches in behind the wall, and that is where the auto-merge builds the best guns.
+// This carries the band forward to keep the work in sight, and back when it is done.
+class BandCarriage : public Component {
+    void OnUpdate() override {
+        constexpr float EAGERNESS = 9, TOP_SLOT_Z = MIDDLE_SLOT_Z + BandController::SLOT_SPACING;
+        Object& carriage = GetObject();
+        if (!MergeZoneController::instance->IsAutoMergeRunning()) {
+            goal = 0;
+        } else if (const auto thrown = carriage.GetInChildren<MergeItemHolderController>()) {
+            const float slotZ = thrown->GetObject().Parent()->Position().z - carriage.Position().z;
+            const float toTop = TOP_SLOT_Z - slotZ, toBottom = BandController::START_Z - slotZ;
+            goal = std::min(Clamp(goal, toBottom, toTop), 0.f);
+        }
+        carriage.SetLocalPosition(
+            glm::mix(carriage.LocalPosition(), FORWARD * goal, EAGERNESS * Time::Delta()));
+    }
+
+    float goal = 0;
 };
 
 // Something for the pointer's rays to meet, whose top is level with the object.
@@ -41,8 +63,10 @@ void AddPointerSurface(Object& object, int layer, Vec2 size, float middleZ = 0) 
 }
 
 BandController& AddBand(Object& zone, MeshRenderer& belt) {
+    Object& carriage = zone.AddChild("Carriage");
+    carriage.Add<BandCarriage>();
     // It waits behind the wall, so that the first slots come in through the hatch.
-    Object& band = zone.AddChild("Band", {BELT_X, BELT_TOP, 0});
+    Object& band = carriage.AddChild("Band", {BELT_X, BELT_TOP, 0});
     // Long enough to cover the bench wherever the band is dragged.
     const float slotsLength = SLOT_COUNT * BandController::SLOT_SPACING;
     AddPointerSurface(band, Layers::BAND, {BELT_WIDTH, slotsLength + 2 * DEPTH}, -slotsLength / 2);
@@ -80,6 +104,20 @@ void AddDisplay(Object& placeholder) {
     }
 }
 
+// The zone is gone at once when the fight begins. This takes its place, and sinks through the road.
+void AddTrapdoor(GameScene& scene) {
+    constexpr float SINK_SECONDS = 0.9f, SUNKEN_Y = -WALL_HEIGHT - 1.5f;
+    Object& bench = scene.root.AddChild("Sinking Bench", ORIGIN);
+    MeshRenderer& owner = AddWorkbench(bench);
+    bench.SetActive(false);
+    GameController::OnStartShootingPhase.Subscribe(&owner, [&owner, &bench] {
+        bench.SetActive(true);
+        owner.Animate(bench).MoveY(SUNKEN_Y).Over(SINK_SECONDS).Eased(Ease::InQuad).Then([&bench] {
+            bench.Destroy();
+        });
+    });
+}
+
 VirtualCamera& AddCamera(Object& zone) {
     auto& camera = zone.AddChild("Merge Camera", CAMERA).SetLocalEuler({90, 0, 0}).Add<VirtualCamera>();
     camera.fieldOfView = FIELD_OF_VIEW;
@@ -98,6 +136,7 @@ void AddMergeZone(GameScene& scene) {
     auto& zone = object.Add<MergeZoneController>();
     object.Add<AutoMergeController>();
     zone.movingBand = AddBand(object, AddWorkbench(object));
+    HangTools(object);
     zone.gridPositions = AddTable(object);
     zone.UpgradeCamera = AddCamera(object);
     zone.mergeItemHolder = BuildMergeItem;
@@ -115,4 +154,5 @@ void AddMergeZone(GameScene& scene) {
 
     object.SetActive(false);
     scene.controller.mergeZone = zone;
+    AddTrapdoor(scene);
 }

@@ -10,15 +10,12 @@
 
 namespace {
 
-constexpr float MOUNTED_SCALE = 1.56f, LOOSE_SCALE = 0.88f;
+constexpr float MOUNTED_SCALE = 1.5f, LOOSE_SCALE = 0.88f;
 // Not quite flat, so that a little of the top shows.
 constexpr Vec3 TO_THE_LEFT{0, -90, 0}, ONTO_ITS_SIDE{76, 0, 0};
 
-// Beside each part of a slot's gun, about the gun's origin.
-constexpr Vec3 BODY_LABEL{1.22f, 0, -0.78f}, SCOPE_LABEL{-1.08f, 0, 0.78f}, BARREL_LABEL{-1.86f, 0, -0.62f},
-    MAG_LABEL{-1.24f, 0, -0.92f};
 constexpr Vec3 LOOSE_LABEL{-0.32f, 0.35f, -0.34f};
-constexpr float LABEL_SIZE = 0.44f;
+constexpr float LABEL_SIZE = 0.52f;
 
 Shape Lying(const Shape& shape, float scale) {
     return shape.Turned(TO_THE_LEFT).Turned(ONTO_ITS_SIDE).Scaled(scale);
@@ -76,9 +73,15 @@ Vec3 MountedPartCenter(MergeItemType type) {
     return FromEuler(ONTO_ITS_SIDE) * FromEuler(TO_THE_LEFT) * GunPartOffset(type) * MOUNTED_SCALE;
 }
 
+Vec3 MountedLabelPlace(MergeItemType type) {
+    constexpr float PITCH = 0.6f;
+    // In the order of the counts on the screen.
+    constexpr float BODY = 1.5f, MAG = 0.5f, SCOPE = -0.5f, BARREL = -1.5f;
+    return {2.78f, -0.3f, PITCH * OfPartType(type, BODY, SCOPE, BARREL, MAG)};
+}
+
 Object& AddMountedPartSet(Object& gun, MergeItemType type) {
-    return AddPartSet(gun, "Mounted Part", type, MountedPartShape,
-                      OfPartType(type, BODY_LABEL, SCOPE_LABEL, BARREL_LABEL, MAG_LABEL));
+    return AddPartSet(gun, "Mounted Part", type, MountedPartShape, MountedLabelPlace(type));
 }
 
 void BuildMergeItem(Object& item) {

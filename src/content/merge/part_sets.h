@@ -17,3 +17,5 @@ void BuildMergeItem(Object& item);
 
 // A child that the camera above reads the right way round, for images and texts.
 Object& AddFacingUp(Object& parent, std::string name, Vec3 position);
+// Where the label of that part lies, about the origin of a slot's gun: the four make a list on its right.
+Vec3 MountedLabelPlace(MergeItemType type);

@@ -4,7 +4,10 @@
 
 #include "content/kit/parts.h"
 #include "content/merge/bench_layout.h"
+#include "content/merge/part_sets.h"
 #include "content/palette.h"
+#include "engine/platform/screen.h"
+#include "engine/render/animator.h"
 
 using namespace Bench;
 using namespace Shapes;
@@ -12,7 +15,7 @@ using namespace Shapes;
 namespace {
 
 constexpr Color TIMBER = Color::Hex(0xF0BE7C), PEGBOARD = Color::Hex(0x6FC7F5);
-constexpr Color BELT = Color::Hex(0x39426E), MAT_GREEN = Color::Hex(0x2FB58A);
+constexpr Color BELT = Color::Hex(0x39426E), MAT_GREEN = Color::Hex(0x1FA37C);
 
 Shape Top() {
     constexpr int PLANKS = 8;
@@ -38,7 +41,7 @@ Shape Cabinet() {
 
 // The rails of the belt, and the hatch through which it leaves.
 Shape BeltFrame() {
-    constexpr float HATCH_HEIGHT = 1.25f;
+    constexpr float HATCH_HEIGHT = 0.75f;
     const Shape rail =
         Box({0.16f, 0.2f, DEPTH}).At({BELT_WIDTH / 2 + 0.06f, 0.1f, MIDDLE_Z}).Painted(Palette::MONEY);
     const Shape hatch{
@@ -49,7 +52,7 @@ Shape BeltFrame() {
 
 Shape Mat() {
     const Vec2 size = Vec2{MAT_COLUMNS, MAT_ROWS} * CELL;
-    const Color line = MAT_GREEN.Lighter(0.3f);
+    const Color line = MAT_GREEN.Lighter(0.12f);
     return Shape{Box({size.x + 0.2f, MAT.y, size.y + 0.2f}).At({0, -MAT.y / 2, 0}).Painted(MAT_GREEN),
                  Floor({0.03f, size.y})
                      .Repeated(MAT_COLUMNS * 2 + 1, {CELL / 2, 0, 0})
@@ -89,6 +92,24 @@ Shape Clutter() {
             Nut().Repeated(2, {-0.9f, 0, 0.2f}).At(MAT + Vec3{0.5f, 0.05f, MAT_ROWS * CELL / 2 + 0.5f})};
 }
 
+Shape Hammer() {
+    return {Capsule({0, -0.85f, 0}, {0, 0.6f, 0}, 0.13f).Painted(Palette::ORANGE),
+            RoundedBox({0.95f, 0.5f, 0.4f}, 0.08f).At({0, 0.7f, 0}).Painted(Palette::DARK_STEEL)};
+}
+
+Shape HungTools() {
+    constexpr float PITCH = 1.1f;
+    const Shape set{Spanner().At({-PITCH, 0, 0}), Screwdriver().Turned({0, 0, 180}),
+                    Hammer().At({PITCH, 0, 0})};
+    return set.Scaled({1, 0.9f, 1}).At({-2 * PITCH + 0.4f, 0, 0}).WithMirrorX();
+}
+
+// On a short screen they would lie under the top bar.
+void ShowOnTallScreens(const Animator& animator) {
+    constexpr float ROOM_NEEDED = 400;
+    animator.GetObject().Get<MeshRenderer>()->SetEnabled(Screen::Height() > Screen::MIN_HEIGHT + ROOM_NEEDED);
+}
+
 Shape WallFrame() {
     const float height = WALL_HEIGHT + ORIGIN.y;
     return Shape{
@@ -125,9 +146,18 @@ MeshRenderer& AddWorkbench(Object& parent) {
                  return Shape{Top(), Cabinet(), BeltFrame(), Mat(), Clutter(), WallFrame()};
              }));
     AddWall(parent);
+    AddWorldImage(AddFacingUp(parent, "Chart", MAT + UP * 0.02f), Sprite::Icon("merge_chart"),
+                  Vec2{MAT_COLUMNS, MAT_ROWS} * CELL, {});
 
     const Mesh mesh = SharedMesh("merge belt", [] { return Floor({BELT_WIDTH, DEPTH}).Tiled({1, DEPTH}); });
     MeshRenderer& belt = AddModel(parent, "Belt", mesh, {BELT_X, BELT_TOP, MIDDLE_Z});
     belt.texture = Sprite::Painted("belt slat", 4, 64, BeltSlat);
     return belt;
+}
+
+void HangTools(Object& bench) {
+    AddModel(bench, "Tools", SharedMesh("hung tools", HungTools), {0, 2.25f, WALL_Z - 0.25f})
+        .GetObject()
+        .Add<Animator>()
+        .pose = ShowOnTallScreens;
 }

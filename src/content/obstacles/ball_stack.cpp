@@ -2,6 +2,7 @@
 
 #include "content/obstacles/obstacle_parts.h"
 #include "content/palette.h"
+#include "content/sound_cues.h"
 #include "core/lists.h"
 #include "engine/render/animator.h"
 #include "runner/obstacles/ball_obstacle_controller.h"
@@ -86,6 +87,7 @@ void BuildBallStack(Object& object, const BallStack& stack) {
     // Every third colour, so that one ball is never much like the last.
     for (int i = 0; i < stack.balls; ++i) controller.Colors.push_back(RainbowColor(4 + 3 * i));
     AddObstacleBody(controller, Vec2{2 * BALL_RADIUS});
+    PlaySoundOn(controller.OnDamaged, controller, "Bop");
     AddModel(object, "Stand", SharedMesh("ball stand", Stand), {}, Surface::Glossy);
     controller.BallSpawnPoint = object.AddChild("Balls", BALL_CENTER);
     controller.ballTemplate = AddBall(*controller.BallSpawnPoint);

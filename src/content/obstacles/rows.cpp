@@ -4,6 +4,7 @@
 #include "content/guns/gun_parts.h"
 #include "content/obstacles/obstacle_parts.h"
 #include "content/palette.h"
+#include "content/sound_cues.h"
 #include "content/track_layout.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -69,6 +70,7 @@ void BuildBlock(Object& object, BlockSize size) {
     AddModel(model, "Coins", SharedMesh(object.name + " coins", [size] { return CoinPiles(size); }))
         .drawDistance = 70;
     block.ModelParentObj = model;
+    PlaySoundOn(block.OnDied, block, "Crumble");
     block.healthText = AddWorldText(model, "", size.height * 0.88f,
                                     {0, size.height * 0.48f, -BLOCK_DEPTH / 2 - 0.03f}, size.width - 0.7f);
 }

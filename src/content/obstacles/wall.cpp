@@ -4,6 +4,7 @@
 
 #include "content/obstacles/obstacle_parts.h"
 #include "content/palette.h"
+#include "content/sound_cues.h"
 #include "runner/obstacles/game_obstacle_controller.h"
 
 using namespace Shapes;
@@ -82,6 +83,8 @@ void MakeBreakable(GameObstacleController& controller, Object& model, float widt
     AddWorldImage(model, Sprite::RoundedBox(0.35f), plate, SIGN, Palette::INK);
     controller.healthText = AddWorldText(model, "", 1.7f, SIGN - FORWARD * 0.02f, plate.x - 0.2f);
     FlinchWhenHit(controller, model);
+    PlaySoundOn(controller.OnDamaged, controller, "Chip");
+    PlaySoundOn(controller.OnDied, controller, "Crumble");
     ShowEffectOn(controller.OnDamaged, controller, SIGN, {Rubble(bricks, 3, 1.5f, 0.3f)});
     ShowEffectOn(controller.OnDied, controller, SIGN,
                  {DustCloud(width), Rubble(bricks, ToInt(width * 7), width, 0.7f),

@@ -24,9 +24,12 @@ BagPlacementAreaController& AddSlot(Object& parent, Vec3 position, Vec2 size) {
     slot.collider = collider;
     slot.sprite = AddPicture(object, Sprite::Icon("bag_slot"), size - 0.2f, {0, 0, PICTURE_Z});
     slot.sprite->sortingOrder = -1;
-    slot.staticText = AddLabel(object, "BEAT LV", 0.62f, {0, -0.15f, PICTURE_Z}, size.x - 0.4f);
-    AddWorldImage(slot.staticText->GetObject(), Sprite::Icon("lock"), Vec2{1.15f}, {0, 0.9f, 0});
-    slot.levelText = AddLabel(object, "", 0.95f, {0, -0.85f, PICTURE_Z}, size.x - 0.4f);
+    slot.staticText = AddLabel(object, "BEAT", 0.66f, {0, -0.12f, PICTURE_Z});
+    Object& caption = slot.staticText->GetObject();
+    AddWorldImage(caption, Sprite::Icon("lock"), Vec2{1.05f}, {0, 0.82f, 0});
+    AddWorldText(caption, "LV", 0.66f, {-0.52f, -0.66f, 0}).color = TRIM;
+    slot.levelText = AddLabel(object, "", 0.76f, {-0.42f, -0.75f, PICTURE_Z}, 1);
+    slot.levelText->color = TRIM;
     return slot;
 }
 

@@ -10,7 +10,8 @@ namespace Cabinet {
 inline constexpr float HALF_WIDTH = 10.3f, BOARD_HALF_WIDTH = 8.1f;
 inline constexpr float BACK_Z = -1;
 
-// From the bottom up.
+// From the bottom up, which is far enough down for the tallest screen.
+inline constexpr float BODY_BOTTOM = -15;
 inline constexpr float UPGRADE_BOX_HALF_WIDTH = 6.4f, UPGRADE_BOX_TOP = 6.2f;
 inline constexpr float BOARD_BOTTOM = 7.3f, BOARD_SLOTS_Y = 9.4f, BOARD_TOP = 24.4f;
 inline constexpr float END_BOX_FLOOR = 25, END_BOX_TOP = 31;

@@ -21,8 +21,6 @@ constexpr float PEG_CLEARANCE = 1.6f;
 constexpr float DIVIDER_TOP = 11.3f, DIVIDER_THICKNESS = 0.24f;
 constexpr float FRAME_THICKNESS = 0.6f, FRAME_X = BOARD_HALF_WIDTH + FRAME_THICKNESS / 2;
 constexpr float PLINTH_Y = -1.1f;
-// Far enough down for the tallest screen.
-constexpr float BODY_BOTTOM = -15;
 
 std::vector<Vec2> PegPlaces() {
     std::vector<Vec2> places;
@@ -60,8 +58,8 @@ Shape Clouds() {
     const Shape cloud =
         Shape{puff.Scaled(1.4f), puff.At({1.6f, -0.4f, 0}).WithMirrorX(), Pane({3.2f, 1}, {0, -0.9f, 0})}
             .Graded(Palette::ICE, Color::WHITE);
-    return Shape{cloud.At({9.6f, 30.5f, 0}), cloud.Scaled(0.8f).At({-9.8f, 28.6f, 0}),
-                 cloud.Scaled(1.2f).At({5.5f, 39.5f, 0}), cloud.Scaled(0.7f).At({-3, 37.4f, 0})}
+    return Shape{cloud.At({-8, 44, 0}), cloud.Scaled(1.2f).At({7, 37, 0}),
+                 cloud.Scaled(0.7f).At({-3, 37.4f, 0})}
         .At({0, 0, 2 * BACK_Z});
 }
 
@@ -75,8 +73,7 @@ Shape Body() {
         Pane({2 * HALF_WIDTH, BOARD_BOTTOM - PLINTH_Y}, {0, (BOARD_BOTTOM + PLINTH_Y) / 2, BACK_Z - 0.05f});
     const Shape foot =
         Sunburst({2 * HALF_WIDTH, footHeight}, {0, PLINTH_Y - footHeight / 2, BACK_Z}, BRIGHT, DEEP);
-    const Shape rear = Quad({2 * HALF_WIDTH, BOARD_TOP}).At({0, BOARD_TOP / 2, BACK_Z - 0.1f});
-    return {Shape{side.WithMirrorX(), belly, rear}.Graded(BODY.Mixed(DEEP, 0.25f), BODY), foot, Clouds()};
+    return {Shape{side.WithMirrorX(), belly}.Graded(BODY.Mixed(DEEP, 0.25f), BODY), foot, Clouds()};
 }
 
 Shape Frame() {
@@ -154,6 +151,7 @@ void AddPegBoard(Object& section) {
     });
     AddModel(board, "Frame", frame);
     AddLamps(board, "Frame Lamps", FrameLampPlaces());
+    AddLabel(board, "MERGE BAGS TO EARN MORE", 0.95f, {0, PLINTH_Y - 1.6f, BACK_Z + 0.1f}).color = TRIM;
     AddPegs(board);
     AddWalls(board);
 }

@@ -1,9 +1,13 @@
 #include "content/plinko/plinko.h"
 
+#include <algorithm>
+
 #include "content/plinko/approach.h"
+#include "content/plinko/arrival_flight.h"
 #include "content/plinko/bag_slots.h"
 #include "content/plinko/cabinet.h"
 #include "content/plinko/end_box.h"
+#include "content/plinko/fairground.h"
 #include "content/plinko/peg_board.h"
 #include "content/plinko/upgrade_box.h"
 #include "content/scenes/game_scene.h"
@@ -25,11 +29,36 @@ VirtualCamera& AddCamera(Object& section, std::string name, float height, float 
     return camera;
 }
 
+// In a shower of coins their texts would pile up into a blur, so one shows only where there is room.
+class MoneyText : public Listed<MoneyText> {
+public:
+    static constexpr float SIZE = 1.15f, LETTER_WIDTH = 0.62f * SIZE;
+
+    explicit MoneyText(Ref<Text> text) : text(text) { text->SetEnabled(false); }
+
+private:
+    void OnStart() override {
+        const bool hasRoom = std::ranges::none_of(AllLive(), [this](const MoneyText* other) {
+            return other->text->IsEnabled() && Overlaps(*other);
+        });
+        text->SetEnabled(hasRoom);
+    }
+
+    bool Overlaps(const MoneyText& other) const {
+        const Vec3 apart = glm::abs(GetObject().Position() - other.GetObject().Position());
+        const float width = LETTER_WIDTH * (text->text.size() + other.text->text.size()) / 2;
+        return apart.x < width && apart.y < 2 * SIZE;
+    }
+
+    Ref<Text> text;
+};
+
 void BuildMoneyText(Object& object) {
     object.name = "Money Text";
-    auto& text = object.Add<Text>("", 1.15f);
-    text.color = Palette::MONEY;
+    auto& text = object.Add<Text>("", MoneyText::SIZE);
+    text.color = Color::Hex(0x8DFFB0);
     text.alwaysOnTop = true;
+    object.Add<MoneyText>(text);
 }
 
 } // namespace
@@ -42,6 +71,11 @@ void AddPlinko(GameScene& scene) {
     plinko.directionalLight = scene.root.Find("Sun");
     plinko.moneyText = BuildMoneyText;
 
+    auto& flight = section.Add<ArrivalFlight>();
+    flight.watchCamera = plinko.plinkoWatchCamera;
+    flight.bagCamera = plinko.mergeCamera;
+
+    AddFairground(section);
     AddPegBoard(section);
     plinko.endBox = AddEndBox(section);
     plinko.upgradeBox = AddUpgradeBox(section);

@@ -81,7 +81,6 @@ void AddPlinkoScreen(GameScene& scene) {
     ScreenBurst& burst = AddCoinBurst(panel.GetObject(), {{0, 60}});
     burst.playsWhenEnabled = true;
     burst.attractor = panel.collectableCounter->target;
-    burst.GetObject().SetActive(false);
     panel.moneyExplosionEffect = burst;
     panel.tutorials = AddTutorials(panel);
 }

@@ -11,6 +11,7 @@
 #include "content/screens/menu_screens.h"
 #include "content/screens/offer_popups.h"
 #include "content/screens/play_screens.h"
+#include "content/sound_cues.h"
 #include "core/item_variable_manager.h"
 #include "engine/render/lighting.h"
 #include "engine/widgets/canvas.h"
@@ -61,6 +62,7 @@ void BuildGameScene(Object& root) {
     AddMergeZone(scene);
 
     AddPlinko(scene);
+    AddGameSounds(scene);
 
     // The screens, from the bottom up.
     AddPlayScreens(scene);

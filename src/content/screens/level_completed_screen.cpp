@@ -1,7 +1,7 @@
 #include "content/screens/level_completed_screen.h"
 
-#include "content/gates/gate_kit.h"
 #include "content/scenes/game_scene.h"
+#include "content/screens/celebration.h"
 #include "content/screens/multiplier_dial.h"
 #include "content/screens/ui_kit.h"
 #include "engine/widgets/screen_burst.h"
@@ -31,7 +31,7 @@ Object& AddGloveMeter(Object& area) {
     constexpr Vec2 GLOVE_SIZE{330};
     Object& object = AddBox(area, "Glove Meter", {}, {{0, 260}}).SetLocalScale(1.8f);
     auto& meter = object.Add<FillAreaController>();
-    AddRays(object, 480, GLOVE_SPOT, VIDEO.Lighter(0.3f));
+    AddRays(object, 580, GLOVE_SPOT, Palette::MONEY.Lighter(0.15f));
     meter.outlineImageObject = AddImage(object, "Outline", {}, GLOVE_SIZE, GLOVE_SPOT);
     meter.innerImageObject = AddImage(object, "Glove", {}, GLOVE_SIZE, GLOVE_SPOT);
     meter.innerImageObject->fill = Image::Fill::Upwards;
@@ -75,26 +75,12 @@ Object& AddClaimGroup(LevelCompletedPanel& panel, Object& area) {
     return group;
 }
 
-void AddConfettiCannon(Object& parent, Vec2 anchor, Vec3 direction) {
-    // The gates' confetti, thrown in screen units.
-    std::vector<Burst> confetti = Confetti(50);
-    for (Burst& burst : confetti) {
-        burst.life = {1.6f, 2.6f};
-        burst.speed = {700, 2600};
-        burst.size = {16, 32};
-        burst.direction = glm::normalize(direction);
-        burst.spread = 24;
-        burst.gravity = 1100;
-    }
-    auto& cannon = AddBox(parent, "Confetti", {}, {{}, anchor}).Add<ScreenBurst>(std::move(confetti));
-    cannon.playsWhenEnabled = true;
-}
-
 } // namespace
 
 void AddLevelCompletedScreen(GameScene& scene) {
     auto& panel = scene.AddPanel<LevelCompletedPanel>("Level Completed Screen");
     panel.GetObject().Add<Image>().takesPresses = true;
+    AddCelebration(panel.GetObject());
     Object& area = AddSafeArea(panel.GetObject());
 
     panel.gloveFillArea = AddGloveMeter(area);
@@ -108,8 +94,6 @@ void AddLevelCompletedScreen(GameScene& scene) {
     panel.noThanksText = CaptionOf(*panel.noThanksButton);
     AddTopBar(panel, area);
 
-    AddConfettiCannon(area, Anchor::LEFT, {1, 2, 0});
-    AddConfettiCannon(area, Anchor::RIGHT, {-1, 2, 0});
     panel.moneyExplosion = AddCoinBurst(area, CLAIM_SPOT);
     panel.moneyExplosion->attractor = panel.cc->target;
 }

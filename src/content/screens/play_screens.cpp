@@ -3,7 +3,6 @@
 #include "content/scenes/game_scene.h"
 #include "content/screens/ui_kit.h"
 #include "content/screens/upgrade_screen.h"
-#include "engine/render/animator.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/canvas.h"
 #include "ui/counters/collectable_counter_controller.h"
@@ -16,7 +15,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr float DRAG_HINT_REACH = 190;
+constexpr float DRAG_HINT_REACH = 110;
 constexpr float CURTAIN_SECONDS = 0.3f;
 
 Tween DragSideways(Component& animation) {
@@ -26,11 +25,14 @@ Tween DragSideways(Component& animation) {
     return drag.Looped(Tween::FOREVER, Loop::Yoyo);
 }
 
+// Between the hands and the upgrades, where it hides nothing of the road ahead.
 void AddStartHint(Object& parent) {
-    Object& hint = AddBox(parent, "Hint", {}, {{0, 190}});
-    Pulse(AddText(hint, "TAP TO START", 92, {{0, 70}}).GetObject(), 1.08f);
-    AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {540, 108}, {{0, -50}});
-    Image& hand = AddHand(hint, {{0, -50}});
+    constexpr Spot ARROWS_SPOT{{0, -34}};
+    Object& hint = AddCard(parent, "Hint", {580, 170}, {{0, 545}, Anchor::BOTTOM});
+    Pulse(AddText(hint, "TAP TO START", 64, {{0, 34}}).GetObject(), 1.05f);
+    AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {330, 66}, ARROWS_SPOT);
+    Image& hand = AddHand(hint, ARROWS_SPOT);
+    hand.GetObject().SetLocalScale(0.6f);
     hand.sprite = PressingHand();
     hand.GetObject().Add<TweenAnimation>(DragSideways);
 }
@@ -53,7 +55,7 @@ void AddStartScreen(GameScene& scene) {
     panel.startGameButton = startArea.Add<PointerTrigger>();
 
     Object& area = AddSafeArea(panel.GetObject());
-    PopIn(AddLogo(area, 820, {{0, -450}, Anchor::TOP}));
+    PopIn(AddLogo(area, 680, {{0, -372}, Anchor::TOP}));
     AddStartHint(area);
     panel.settingsButton = AddSettingsButton(area);
     panel.levelText = AddLevelCaption(area);
@@ -100,19 +102,12 @@ void BuildFlyingCoin(Object& coin) {
     coin.Add<Image>(Sprite::Icon("coin"));
 }
 
-void FadeWithText(const Animator& animator) {
-    const Object& plate = animator.GetObject();
-    plate.Get<Image>()->color.a = std::min(plate.GetInChildren<Text>()->color.a * 2, 1.f);
-}
-
 void BuildNoVideoMessage(Object& message) {
     message.name = "No Video Message";
     message.Add<Rect>();
     message.Add<Canvas>(1);
-    Object& plate = AddPill(message, "Plate", {940, 130}, {{0, -130}});
-    plate.Get<Image>()->color.a = 0;
-    plate.Add<Animator>().pose = FadeWithText;
-    AddText(plate, "No video available right now", 60, {}, 860);
+    // At this height the offers and the level-completed screen have only a picture.
+    AddNotice(message, "No video available right now", {{0, 330}}, Palette::BAD);
 }
 
 void AddRecordingCursor(GameScene& scene) {

@@ -1,6 +1,7 @@
 #include "content/screens/ui_kit.h"
 
 #include "content/screens/ui_sprites.h"
+#include "content/sound_cues.h"
 #include "core/game_controller.h"
 #include "engine/render/animator.h"
 #include "engine/scene/game_time.h"
@@ -15,6 +16,7 @@ namespace Ui {
 namespace {
 
 constexpr Color GREYED = Color::Hex(0x9AA1B5);
+constexpr Color PILL = Color::Hex(0x262D5C);
 constexpr Color DIM = Color::Hex(0x090D3A, 0.76f);
 // From the middle of a slab to the middle of its face, above the lip.
 constexpr float FACE_RISE = 8;
@@ -56,6 +58,11 @@ void TapOverAndOver(const Animator& animator) {
     const bool isDown = std::fmod(Time::RealNow(), PERIOD) < DOWN_SECONDS;
     animator.GetObject().Get<Image>()->sprite = isDown ? PressingHand() : OpenHand();
     animator.GetObject().SetLocalScale(isDown ? 0.9f : 1);
+}
+
+void FadeWithText(const Animator& animator) {
+    const Object& plate = animator.GetObject();
+    plate.Get<Image>()->color.a = std::min(plate.GetInChildren<Text>()->color.a * 3, 1.f);
 }
 
 } // namespace
@@ -107,7 +114,15 @@ Object& AddCard(Object& parent, std::string name, Vec2 size, Spot spot, Color co
 Object& AddPill(Object& parent, std::string name, Vec2 size, Spot spot) {
     constexpr float MAX_RADIUS = 48;
     const Sprite shape = Sprite::RoundedBox(std::min(size.y / 2, MAX_RADIUS));
-    return AddImage(parent, std::move(name), shape, size, spot, Palette::INK.WithAlpha(0.8f)).GetObject();
+    return AddImage(parent, std::move(name), shape, size, spot, PILL).GetObject();
+}
+
+Text& AddNotice(Object& parent, std::string text, Spot spot, Color color) {
+    Object& plate = AddCard(parent, "Notice", {900, 124}, spot, color.WithAlpha(0));
+    plate.Add<Animator>().pose = FadeWithText;
+    Text& notice = AddText(plate, std::move(text), 56, {{0, FACE_RISE}}, 820);
+    notice.color.a = 0;
+    return notice;
 }
 
 Text& AddRibbon(Object& parent, std::string title, Spot spot, Color color) {
@@ -160,12 +175,13 @@ Button& AddIconButton(Object& parent, std::string name, const std::string& icon,
     return button;
 }
 
-Button& AddTokenButton(Object& parent, Spot spot) {
-    Button& button = AddBareButton(parent, "Token Button", TOKEN, spot, {440, 140});
+Button& AddTokenButton(Object& parent, Spot spot, Vec2 size) {
+    Button& button = AddBareButton(parent, "Token Button", TOKEN, spot, size);
     Object& object = button.GetObject();
-    AddText(object, "", 66, {{10, FACE_RISE}}, 100);
-    AddText(object, "USE", 54, {{-105, FACE_RISE}});
-    AddIcon(object, "token", 104, {{120, FACE_RISE}});
+    const float spread = 40 + size.x * 0.17f;
+    AddText(object, "", 62, {{0, FACE_RISE}}, 80);
+    AddText(object, "USE", 48, {{-spread, FACE_RISE}});
+    AddIcon(object, "token", 100, {{spread, FACE_RISE}});
     AddGloss(object);
     return button;
 }
@@ -242,7 +258,10 @@ ScreenBurst& AddCoinBurst(Object& parent, Spot spot) {
                       .endSize = 0.7f,
                       .spin = 240,
                       .fades = false};
-    return AddBox(parent, "Coin Burst", {}, spot).Add<ScreenBurst>(std::vector{coins});
+    Object& object = AddBox(parent, "Coin Burst", {}, spot);
+    object.SetActive(false);
+    object.Add<SoundCue>("CoinShower");
+    return object.Add<ScreenBurst>(std::vector{coins});
 }
 
 Image& AddRays(Object& parent, float size, Spot spot, Color color) {

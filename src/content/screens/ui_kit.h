@@ -56,6 +56,8 @@ Object& AddLogo(Object& parent, float width, Spot spot);
 Object& AddCard(Object& parent, std::string name, Vec2 size, Spot spot = {}, Color color = CARD);
 // A flat dark plate with round ends, to put figures on.
 Object& AddPill(Object& parent, std::string name, Vec2 size, Spot spot = {});
+// A line of text on a plate that fades in and out with it. It starts unseen.
+Text& AddNotice(Object& parent, std::string text, Spot spot, Color color);
 // A title on a ribbon, 860 by 215.
 Text& AddRibbon(Object& parent, std::string title, Spot spot = {}, Color color = Palette::ORANGE);
 // Darkens all that lies beneath, and takes every press. A screen has one at most: it is slow to draw.
@@ -72,7 +74,7 @@ Button& AddButton(Object& parent, std::string name, std::string caption, Color c
 Button& AddIconButton(Object& parent, std::string name, const std::string& icon, Spot spot,
                       Color color = PLAIN);
 // Pays for an offer with tokens. Its caption is for the price.
-Button& AddTokenButton(Object& parent, Spot spot);
+Button& AddTokenButton(Object& parent, Spot spot, Vec2 size = {440, 140});
 // Only an underlined caption, so that it does not compete with the offer above it.
 Button& AddNoThanksButton(Object& parent, Spot spot);
 Text& CaptionOf(const Button& button);
@@ -90,7 +92,7 @@ Image& AddHand(Object& parent, Spot spot = {});
 // Such a hand, tapping over and over.
 Image& AddTappingHand(Object& parent, Spot spot = {});
 
-// A fountain of coins. Given an attractor, they gather there.
+// A fountain of coins, hidden until it is needed. Given an attractor, they gather there.
 ScreenBurst& AddCoinBurst(Object& parent, Spot spot = {});
 // Slowly turning rays, to stand behind a prize.
 Image& AddRays(Object& parent, float size, Spot spot = {}, Color color = Palette::MONEY);

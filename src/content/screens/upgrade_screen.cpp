@@ -3,6 +3,7 @@
 #include "content/data_assets.h"
 #include "content/scenes/game_scene.h"
 #include "content/screens/ui_kit.h"
+#include "engine/render/animator.h"
 #include "engine/widgets/screen_burst.h"
 #include "ui/side_panels/slider_panel.h"
 #include "ui/side_panels/upgrade_button_controller.h"
@@ -42,11 +43,22 @@ std::vector<Burst> Sparkles(Color color, int count) {
              .fades = false}};
 }
 
-Text& AddStageBadge(Object& bar, Vec2 side, Color color) {
-    Object& badge =
-        AddImage(bar, "Stage", Sprite::RoundedBox(26), {112, 76}, {{}, side}, Palette::INK).GetObject();
-    AddImage(badge, "Face", Sprite::RoundedBox(20), {100, 64}, {}, color);
-    return AddText(badge, "", 42, {}, 88);
+// A round badge on an end of the experience bar.
+Object& AddMedal(Object& bar, Vec2 side, Color color) {
+    constexpr float SIZE = 104, RIM = 7;
+    Object& medal =
+        AddImage(bar, "Medal", Sprite::Circle(), Vec2{SIZE}, {{}, side}, Palette::INK).GetObject();
+    AddImage(medal, "Face", Sprite::Circle(), Vec2{SIZE - 2 * RIM}, {}, color);
+    return medal;
+}
+
+void AddNextScrewdriver(ScrewdriverSliderController& meter, Object& medal) {
+    Object& star = AddIcon(medal, "star", 76, {{0, 4}}).GetObject();
+    meter.nextScrewdriverImage = AddImage(medal, "Next Screwdriver", {}, Vec2{112}, {{0, 6}});
+    Object& picture = meter.nextScrewdriverImage->GetObject();
+    Pulse(picture);
+    medal.Add<Animator>().pose = [&star, &picture](const Animator&) { star.SetActive(!picture.IsActive()); };
+    meter.nextLevelText = AddText(medal, "", 36, {{0, -48}});
 }
 
 // What stays at the foot when no way of paying covers it.
@@ -114,12 +126,10 @@ void AddExperienceMeter(GameScene& scene) {
     auto& meter = scene.root.AddChild("Experience").Add<ScrewdriverSliderController>();
 
     Object& area = AddSafeArea(panel.GetObject());
-    meter.fillArea = AddProgressBar(area, "Bar", {330, 56}, {{-86, -184}, Anchor::TOP}, EXPERIENCE);
+    meter.fillArea = AddProgressBar(area, "Bar", {380, 56}, {{0, -180}, Anchor::TOP}, EXPERIENCE);
     Object& bar = *meter.fillArea->GetObject().Parent();
-    meter.currentLevelText = AddStageBadge(bar, {-0.13f, 0.5f}, VIDEO);
-    meter.nextLevelText = AddStageBadge(bar, {1.13f, 0.5f}, Palette::ORANGE);
-    meter.nextScrewdriverImage = AddImage(bar, "Next Screwdriver", {}, Vec2{128}, {{160, -2}, Anchor::RIGHT});
-    Pulse(meter.nextScrewdriverImage->GetObject());
+    meter.currentLevelText = AddText(AddMedal(bar, Anchor::LEFT, VIDEO), "", 40, {}, 80);
+    AddNextScrewdriver(meter, AddMedal(bar, Anchor::RIGHT, Palette::ICE));
 
     meter.experienceBurst = AddBox(area, "Stars", {}).Add<ScreenBurst>(Sparkles(EXPERIENCE, 5));
     meter.experienceBurst->attractor = bar;

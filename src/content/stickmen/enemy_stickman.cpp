@@ -6,6 +6,7 @@
 #include "content/guns/muzzle.h"
 #include "content/obstacles/obstacle_parts.h"
 #include "content/palette.h"
+#include "content/sound_cues.h"
 #include "content/stickmen/figure.h"
 #include "content/track_layout.h"
 #include "core/layers.h"
@@ -86,6 +87,7 @@ void BuildEnemy(Object& object, const Enemy& enemy) {
     stickman.items = figure.items;
     AddObstacleBody(stickman, BODY);
     FlinchWhenHit(stickman, figure.object);
+    PlaySoundOn(stickman.OnDamaged, stickman, "Bop");
     AddHealthBar(stickman);
     AddGun(stickman, figure);
     AddIceBlock(stickman);

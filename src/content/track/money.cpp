@@ -2,6 +2,7 @@
 
 #include "content/kit/parts.h"
 #include "content/palette.h"
+#include "content/sound_cues.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "core/tessik_extensions.h"
@@ -56,7 +57,10 @@ void BuildMoney(Object& pile, float amount) {
     AddTrigger(pile, Layers::TRACK, PICKUP_SIZE, UP * (PICKUP_SIZE.y / 2));
     auto& controller = pile.Add<MoneyCollectableController>();
     controller.moneyAmount = amount;
-    controller.collectEffect = CoinShower();
+    controller.collectEffect = [shower = CoinShower()](Object& effect) {
+        shower(effect);
+        effect.Add<SoundCue>("PickUp");
+    };
 
     AddBlobShadow(pile, Vec2{PILE_WIDTH * 1.6f});
     AddModel(pile, "Pile", SharedMesh("money pile", Pile), {}, Surface::Glossy);

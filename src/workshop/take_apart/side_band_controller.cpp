@@ -49,6 +49,7 @@ void SideBandController::DropIntoBox(Ref<Object> part) {
     // Once inside it cannot be seen, and need not be drawn.
     Animate(part).Jump(inside, DROP_POWER).Over(DROP_SECONDS).Eased(Ease::Linear).Then([part] {
         part->SetActive(false);
+        OnPartBoxed.Raise();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 // The conveyor beside the screw half. A collected gun part hops off its gate, jumps onto the band, rides to
@@ -11,6 +12,8 @@ public:
     static constexpr float BAND_X = -6.6f, BAND_END_Z = 148, BOX_Z = 155;
     static constexpr float RIDE_SPEED = 20;
     static constexpr Vec3 LID_REST_SCALE{1, 1, 1.2f};
+
+    static inline Event<> OnPartBoxed;
 
     // Texture lengths a second.
     float bandSpeed = 1;
