@@ -58,6 +58,18 @@ TEST_F(LevelFlowTest, TheNextLevelBanksTheRunMoneyAndEndsTheTutorialOnce) {
     EXPECT_EQ(analytics.Last("level_completed").Text("level_name"), "Tutorial Level");
 }
 
+TEST_F(LevelFlowTest, APressThatWasMeantForTheLastSceneDoesNothingInTheNext) {
+    Launch(R"("level": 2, "totalCollectable": 500)");
+    const Vec2 upgradeCard{140, 150};
+    Controller().LoadNextLevel();
+    Step(6);
+    Tap(upgradeCard);
+    WaitForLevel();
+    EXPECT_EQ(Record().totalCollectable, 500);
+    Tap(upgradeCard);
+    EXPECT_LT(Record().totalCollectable, 500);
+}
+
 TEST_F(LevelFlowTest, ARestartReplaysTheSameLevelWithoutItsEarnings) {
     for (bool afterUnload : {false, true}) {
         SCOPED_TRACE(afterUnload);

@@ -30,7 +30,7 @@ protected:
     StickmanController& PlaceSlidingEnemy(const std::string& fields) {
         StickmanController& enemy = PlaceEnemy(fields);
         JumpTo(175);
-        RunFor(0.5f);
+        EXPECT_TRUE(RunUntil([&] { return enemy.IsLive(); }));
         return enemy;
     }
 

@@ -50,8 +50,8 @@ void GameTest::WaitForLevel() {
         return !Scene::IsLoadPending() && GameController::instance && LevelManager::instance->currentLevel;
     };
     if (!RunUntil(stands)) throw std::runtime_error{"The level never came: " + TakeErrors()};
-    // The level's pieces have their first step.
-    Step();
+    // Nothing can be pressed until the curtain has opened.
+    for (const Ref<Object> curtain = Scene::Root().Find("Curtain"); curtain;) Step();
 }
 
 void GameTest::Close() {

@@ -239,9 +239,9 @@ Shape GloveShape(const Glove& glove, Pose pose) {
 Shape Sleeve(const Glove& glove) {
     constexpr float WRIST_Y = -0.7f, CLIMB_DEGREES = 8;
     const Color cloth = Color::Hex(glove.cuffColor).Mixed(Palette::INK, 0.18f);
-    const Shape sleeve{Lathe({{0.4f, -0.75f}, {0.38f, -0.4f}, {0.28f, 0}}).Painted(cloth),
-                       Ring({0.41f, -0.95f}, {0.4f, -0.75f}, Color::Hex(glove.trimColor)),
-                       Ring({0.62f, -11}, {0.41f, -0.95f}, cloth)};
+    const Shape sleeve{Lathe({{0.33f, -0.75f}, {0.32f, -0.4f}, {0.26f, 0}}).Painted(cloth),
+                       Ring({0.34f, -0.95f}, {0.33f, -0.75f}, Color::Hex(glove.trimColor)),
+                       Ring({0.36f, -11}, {0.34f, -0.95f}, cloth)};
     return sleeve.Turned({0, 0, -CLIMB_DEGREES}).At(UP * WRIST_Y);
 }
 

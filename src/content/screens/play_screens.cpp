@@ -137,8 +137,9 @@ void AddPlayScreens(GameScene& scene) {
 
 void AddOverlays(GameScene& scene) {
     AddRecordingCursor(scene);
-    // The level is built a step or two after the scene; the curtain hides that.
+    // The level is built a step or two after the scene; the curtain hides that. It also takes the
+    // second half of a double tap on the last screen, which would otherwise buy an upgrade.
     Object& curtain = AddGroup(scene.canvas, "Curtain");
-    curtain.Add<Image>(Sprite{}, Color::Hex(0x8FD0FF));
+    curtain.Add<Image>(Sprite{}, Color::Hex(0x8FD0FF)).takesPresses = true;
     curtain.Add<TweenAnimation>(OpenCurtain);
 }

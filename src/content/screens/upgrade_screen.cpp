@@ -54,11 +54,11 @@ Object& AddMedal(Object& bar, Vec2 side, Color color) {
 
 void AddNextScrewdriver(ScrewdriverSliderController& meter, Object& medal) {
     Object& star = AddIcon(medal, "star", 76, {{0, 4}}).GetObject();
-    meter.nextScrewdriverImage = AddImage(medal, "Next Screwdriver", {}, Vec2{112}, {{0, 6}});
+    meter.nextScrewdriverImage = AddImage(medal, "Next Screwdriver", {}, Vec2{96}, {{0, 6}});
     Object& picture = meter.nextScrewdriverImage->GetObject();
     Pulse(picture);
     medal.Add<Animator>().pose = [&star, &picture](const Animator&) { star.SetActive(!picture.IsActive()); };
-    meter.nextLevelText = AddText(medal, "", 36, {{0, -48}});
+    meter.nextLevelText = AddText(medal, "", 36, {{0, -64}});
 }
 
 // What stays at the foot when no way of paying covers it.
