@@ -32,10 +32,11 @@ void AddLandscape(const Level& level) {
     const float roadEnd = endsInRows ? Track::LENGTH : level.Ending().position.y;
     Object::Instantiate([&](Object& landscape) { BuildLandscape(landscape, *level.theme, roadEnd); });
 
+    if (!endsInRows) return;
     const GameController& controller = *GameController::instance;
     for (Ref<Object> plinkoPart :
          {controller.plinkoSection, controller.plinkoRoad, controller.plinkoSideBand}) {
-        if (endsInRows && plinkoPart) plinkoPart->SetActive(false);
+        plinkoPart->SetActive(false);
     }
 }
 

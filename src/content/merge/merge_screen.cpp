@@ -96,7 +96,7 @@ void AddOffer(Object& area, MergePanelController& panel) {
 
 // In the corner where other screens have a button.
 Text& AddRecordSticker(Object& card) {
-    constexpr Spot SPOT{{-410, 62}};
+    constexpr Spot SPOT{{-392, 66}};
     Object& sticker = AddCard(card, "Sticker", {220, 136}, SPOT, Palette::BAD).SetLocalEuler({0, 0, 8});
     Text& text = AddText(card, "NEW\nRECORD!", 40, {SPOT.offset + Vec2{0, 8}}, 190);
     Object& caption = text.GetObject().SetLocalEuler({0, 0, 8});

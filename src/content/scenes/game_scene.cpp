@@ -58,22 +58,16 @@ void BuildGameScene(Object& root) {
     AddRunner(scene);
 
     AddGunSideBand(scene);
-
     AddMergeZone(scene);
-
     AddPlinko(scene);
     AddGameSounds(scene);
 
     // The screens, from the bottom up.
     AddPlayScreens(scene);
-
     AddMergeScreen(scene);
-
     AddPlinkoScreen(scene);
-
     AddLevelCompletedScreen(scene);
     AddOfferPopups(scene);
-
     AddMenuScreens(scene);
     AddOverlays(scene);
 }

@@ -18,7 +18,6 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
     // Acts for one step.
     void AddForce(Vec3 force);

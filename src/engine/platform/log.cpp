@@ -31,10 +31,6 @@ void OpenFile(const std::string& path) {
     file->flush_on(spdlog::level::info);
 }
 
-void CloseFile() {
-    file.reset();
-}
-
 void SetWatcher(Watcher watcher) {
     currentWatcher = std::move(watcher);
 }

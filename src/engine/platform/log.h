@@ -13,7 +13,6 @@ enum class Level { Debug, Info, Warning, Error };
 
 // From now on lines also go to this file, which is rotated. Throws if it cannot be opened.
 void OpenFile(const std::string& path);
-void CloseFile();
 
 // Hears every warning and error; while one is set, nothing goes to stderr.
 using Watcher = std::function<void(Level, const std::string&)>;

@@ -28,7 +28,6 @@ void Animator::CopyTo(Object& copy) const {
     copy.Add<Animator>(*this);
 }
 
-void BlendShape::SetWeight(float value) {
-    weight = value;
+void BlendShape::SetWeight(float weight) const {
     if (reshape) reshape(GetObject(), Clamp(weight / FULL_WEIGHT, 0, 1));
 }

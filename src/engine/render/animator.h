@@ -37,9 +37,5 @@ public:
     // Takes the weight as a share, from 0 to 1.
     std::function<void(Object&, float)> reshape;
 
-    float Weight() const { return weight; }
-    void SetWeight(float value);
-
-private:
-    float weight = 0;
+    void SetWeight(float weight) const;
 };

@@ -85,7 +85,7 @@ void BurstPlay::Add(std::vector<BurstPlay>& plays, const std::vector<Burst>& bur
 
 bool BurstPlay::IsOver(const std::vector<Burst>& bursts, double now) const {
     return std::all_of(bursts.begin(), bursts.end(), [&](const Burst& burst) {
-        return now - startedAt >= burst.delay + std::max(burst.life.low, burst.life.high);
+        return now - startedAt >= std::max(burst.life.low, burst.life.high);
     });
 }
 
@@ -94,11 +94,11 @@ void BurstPlay::ForEachParticle(const std::vector<Burst>& bursts, double now, Sp
     if (IsOver(bursts, now)) return;
     // The same numbers on every call, so every particle is drawn for, whether it shows or not.
     RandomStream random{seed};
+    const auto age = static_cast<float>(now - startedAt);
     for (const Burst& burst : bursts) {
-        const float age = static_cast<float>(now - startedAt) - burst.delay;
         for (int i = 0; i < burst.count; ++i) {
             const Birth birth = DrawBirth(burst, space, random);
-            if (age >= 0 && age < birth.life) visit(AtAge(burst, birth, pose, age));
+            if (age < birth.life) visit(AtAge(burst, birth, pose, age));
         }
     }
 }

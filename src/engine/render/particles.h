@@ -15,7 +15,6 @@ struct Burst {
     // Each particle takes one of them.
     std::vector<Color> colors = {Color::WHITE};
     int count = 8;
-    float delay = 0;
     FloatRange life = {0.4f, 0.6f}, speed = {2, 4}, size = {0.2f, 0.3f};
     // Thrown within `spread` degrees of this direction (180: anywhere), from within `radius`.
     Vec3 direction = UP;

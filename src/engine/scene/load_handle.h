@@ -13,8 +13,7 @@ public:
     LoadHandle() = default;
     explicit LoadHandle(TemplateReference reference);
 
-    // False for a handle that was never started, or was released.
-    bool IsValid() const { return load != nullptr; }
+    // Never, for a handle that was not started or has been released.
     bool IsDone() const;
     bool Succeeded() const;
     // Only once it is done.

@@ -52,8 +52,7 @@ void Scene::FinishStep() {
     if (!pendingLoad) return;
 
     DestroyAllBut([](const Object& object) { return object.kept; });
-    activeName = *std::exchange(pendingLoad, std::nullopt);
-    Build(definitions.at(activeName));
+    Build(definitions.at(*std::exchange(pendingLoad, std::nullopt)));
 }
 
 void Scene::DestroyAllBut(bool (*isSpared)(const Object&)) {

@@ -18,7 +18,6 @@ public:
     // At the end of the step the named scene replaces every object that is not kept.
     static void Load(const std::string& name);
     static bool IsLoadPending() { return Current().pendingLoad.has_value(); }
-    static const std::string& ActiveName() { return Current().activeName; }
 
     // The parent of all objects that have none. It is for searching; its pose never changes.
     static Object& Root() { return *Current().root; }
@@ -41,7 +40,6 @@ private:
 
     std::unique_ptr<Object> root;
     std::map<std::string, Template> definitions;
-    std::string activeName;
     std::optional<std::string> pendingLoad;
 
     std::vector<Ref<Component>> starts, updates, doomedComponents;

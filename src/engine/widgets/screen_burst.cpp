@@ -17,10 +17,6 @@ void ScreenBurst::Play() {
     BurstPlay::Add(plays, bursts, glm::translate(Mat4{1}, GetObject().Position()), Time::RealNow());
 }
 
-bool ScreenBurst::IsPlaying() const {
-    return !plays.empty();
-}
-
 void ScreenBurst::ForEachParticle(const std::function<void(const Particle&)>& visit) const {
     for (const BurstPlay& play : plays) {
         play.ForEachParticle(bursts, Time::RealNow(), BurstPlay::Space::Flat,

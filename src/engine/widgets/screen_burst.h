@@ -19,7 +19,6 @@ public:
 
     // Does nothing while it is not live. The particles count real time.
     void Play();
-    bool IsPlaying() const;
     void ForEachParticle(const std::function<void(const Particle&)>& visit) const;
 
 private:
