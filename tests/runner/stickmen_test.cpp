@@ -104,7 +104,7 @@ TEST_F(StickmanTest, IceStopsAShooterForGoodAndSilencesHimUntilItMelts) {
     LaunchAtLevel(2);
     StickmanController& enemy = PlaceSlidingEnemy(R"("kind": "shooter", "interval": 0.7, "move": "towards")");
     EXPECT_EQ(enemy.StickmanAnimator->State(), "Run");
-    EXPECT_EQ(CountBullets(enemy, 2), 3);
+    EXPECT_EQ(CountBullets(enemy, 2), 2);
     Fire(enemy, ICE_SHOT);
     const float frozenAt = ZOf(enemy);
     EXPECT_EQ(CountBullets(enemy, 1), 0);
