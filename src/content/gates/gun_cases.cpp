@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "core/layers.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/animator.h"
 #include "workshop/take_apart/gun_body_controller.h"
 #include "workshop/take_apart/gun_case_controller.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr Vec3 TRAY{GATE_WIDTH - 0.1f, 0.7f, GUN_CASE_DEPTH};
 constexpr Vec3 LID{TRAY.x, 2.4f, 0.4f};
+// The case stands this high, so that its gun shows above the hands until they are upon it.
+constexpr float STAND_HEIGHT = 1.6f;
 constexpr float WALL = 0.24f, FOAM_Y = 0.5f;
 constexpr Vec3 HINGE{0, TRAY.y - 0.1f, TRAY.z / 2 - 0.1f}, LID_LEAN{22, 0, 0};
 constexpr float LINING_Z = -LID.z / 2 - 0.02f;
@@ -106,6 +109,23 @@ const Style& StyleOf(GunCase gunCase) {
     return STYLES[static_cast<int>(gunCase)];
 }
 
+// A chest of drawers beneath the tray.
+Shape Stand(const Style& style) {
+    constexpr Vec3 SIZE{TRAY.x - 0.4f, STAND_HEIGHT, TRAY.z - 0.3f};
+    const Shape drawer{Box({SIZE.x - 0.5f, 0.55f, 0.16f}).Painted(style.shell),
+                       Box({1.1f, 0.14f, 0.14f}).At({0, 0.04f, -0.12f}).Painted(Color::WHITE)};
+    return {Box(SIZE).At(UP * (-SIZE.y / 2)).Painted(style.lining),
+            drawer.At({0, -0.48f, -SIZE.z / 2}).Repeated(2, UP * -0.68f)};
+}
+
+// Sinking alone would not take so tall a thing out of sight.
+void ShrinkAsItSinks(const Animator& animator) {
+    constexpr float GONE_AT_Y = -2.1f;
+    Object& gunCase = animator.GetObject();
+    const float y = gunCase.LocalPosition().y;
+    if (y < 0) gunCase.SetLocalScale(std::max(1 - y / GONE_AT_Y, 0.05f));
+}
+
 Shape CaseShape(const Style& style) {
     const Shape walls{
         Box({WALL, TRAY.y, TRAY.z - 2 * WALL}).At({(TRAY.x - WALL) / 2, TRAY.y / 2, 0}).WithMirrorX(),
@@ -115,7 +135,7 @@ Shape CaseShape(const Style& style) {
     const Shape lid{RoundedBox(LID, 0.14f).At({0, LID.y / 2, 0}).Painted(style.shell),
                     Quad(Vec2{LID} - 0.5f).At({0, LID.y / 2, LINING_Z}).Painted(style.lining),
                     style.lidFittings().At({0, LID.y, 0})};
-    return {walls.Graded(style.shell.Darker(0.15f), style.shell), foam, style.trayFittings(),
+    return {walls.Graded(style.shell.Darker(0.15f), style.shell), foam, Stand(style), style.trayFittings(),
             lid.Turned(LID_LEAN).At(HINGE)};
 }
 
@@ -166,8 +186,10 @@ Color GunCaseColor(GunCase gunCase) {
 GunCaseController& AddGunCase(Object& parent, GunCase gunCase, Vec3 position) {
     const Mesh mesh = SharedMesh(fmt::format("Gun Case {}", static_cast<int>(gunCase)),
                                  [=] { return CaseShape(StyleOf(gunCase)); });
-    Object& object = AddModel(parent, "Case", mesh, position).GetObject();
-    AddBlobShadow(object, Vec2{TRAY.x, TRAY.z} * 1.4f);
+    Object& object =
+        AddModel(parent.AddChild("Stand", position + UP * STAND_HEIGHT), "Case", mesh).GetObject();
+    object.Add<Animator>().pose = ShrinkAsItSinks;
+    AddBlobShadow(object, Vec2{TRAY.x, TRAY.z} * 1.4f, UP * -STAND_HEIGHT);
 
     // Wider than the tray, so that no part that tumbles is lost.
     Object& floor = object.AddChild("Floor", {0, FOAM_Y - 0.5f, 0});

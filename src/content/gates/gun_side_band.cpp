@@ -34,6 +34,22 @@ Shape BoxShape() {
             latch.Painted(Palette::STEEL)};
 }
 
+// Planks on piles, which carry the box and the end of the band. In the box's space.
+Shape Jetty() {
+    constexpr int PLANKS = 7;
+    constexpr float WIDTH = 4.4f, PLANK = 1.5f, PILE_HEIGHT = 6.4f, FRONT_Z = -7.6f, TOP = -2.1f;
+    Shape jetty;
+    for (int i = 0; i < PLANKS; ++i) {
+        jetty.Add(Box({WIDTH, 0.35f, PLANK - 0.08f})
+                      .At({0, TOP - 0.18f, FRONT_Z + PLANK * (i + 0.5f)})
+                      .Painted(Palette::WOOD.Darker(i % 2 * 0.07f)));
+    }
+    const Shape pile =
+        Cylinder(0.3f, PILE_HEIGHT + 1, 6).At({-WIDTH / 2, TOP + 0.5f - PILE_HEIGHT / 2, FRONT_Z + 0.3f});
+    return jetty.Add(
+        pile.Repeated(3, FORWARD * (PLANK * PLANKS / 2 - 0.3f)).Painted(Palette::WOOD.Darker(0.3f)));
+}
+
 Shape LidShape() {
     const Shape lid{RoundedBox({BOX_SIZE.x + 0.15f, 0.45f, LID_LENGTH}, 0.15f).Painted(Palette::MONEY),
                     Box({BOX_SIZE.x - 0.45f, 0.49f, LID_LENGTH - 0.5f}).Painted(Palette::ORANGE)};
@@ -45,6 +61,7 @@ Object& AddGunBox(Object& root) {
     Object& box =
         AddModel(root, "Gun Box", SharedMesh("Gun Box", BoxShape), {Band::BAND_X, BOX_TOP, Band::BOX_Z})
             .GetObject();
+    AddModel(box, "Jetty", SharedMesh("Gun Box Jetty", Jetty));
     Object& hinge = box.AddChild("Hinge", {0, 0.1f, BOX_SIZE.z / 2}).SetLocalEuler(LID_AJAR);
     Object& lid = AddModel(hinge, "Lid", SharedMesh("Gun Box Lid", LidShape)).GetObject();
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr float WRIST_DEGREES = 24;
+constexpr float WRIST_DEGREES = 32;
 
-// From straight behind a gun is only a stick, so its model leans towards the middle of the row and shows
+// From straight behind a gun is only a stick, so its model leans away from the middle of the row and shows
 // its side. The muzzles, which decide where shots fly, stay as they are.
 Object& AddLeaningModel(Object& gun) {
-    constexpr float LEAN_DEGREES = 38, SCALE = 1.12f;
+    constexpr float LEAN_DEGREES = 27, SCALE = 1.1f;
     Object& model = gun.AddChild("Model").SetLocalScale(SCALE);
     model.Add<Animator>().pose = [&gun, &model](const Animator&) {
-        model.SetLocalEuler({0, 0, gun.LocalPosition().x > 0.01f ? LEAN_DEGREES : -LEAN_DEGREES});
+        model.SetLocalEuler({0, 0, gun.LocalPosition().x > 0.01f ? -LEAN_DEGREES : LEAN_DEGREES});
     };
     return model;
 }
@@ -56,7 +56,7 @@ void AddShadow(Object& gun) {
 ModelList& AddHand(Object& gun, Side side) {
     Object& hand = gun.AddChild(side == Side::Left ? "Left Hand" : "Right Hand", GUN_GRIP);
     // The wrist takes up some of the gun's lean.
-    hand.SetLocalEuler({0, 0, -WRIST_DEGREES * SignOf(side)}).SetActive(false);
+    hand.SetLocalEuler({0, 0, WRIST_DEGREES * SignOf(side)}).SetActive(false);
     MeshRenderer& glove = AddModel(hand, "Glove", nullptr);
     return glove.GetObject().Add<ModelList>(
         [&glove, side](int index) { glove.mesh = GloveMesh(index, side); });

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float GROUND_Y = -7, GROUND_HALF_WIDTH = 60, CLIFF_HEIGHT = 90;
 constexpr float LAND_START = -30, LAND_PAST_ROAD = 10;
+// At the end of the track there is no peg board to make room for, and the land runs on into the fog.
+constexpr float LAND_PAST_TRACK = 110;
+constexpr float FOG_START = 52;
 
 // The land is laid from a few tiles, each of which is drawn only while it is in view.
 constexpr float TILE_LENGTH = 20;
@@ -95,7 +98,8 @@ void BuildLandscape(Object& root, const Theme& theme, float roadEnd) {
     auto& atmosphere = root.Add<Atmosphere>();
     atmosphere.zenith = theme.zenith;
     atmosphere.horizon = theme.horizon;
+    atmosphere.fogStart = FOG_START;
     atmosphere.skyline = SharedMesh(fmt::format("Skyline {}", theme.name), [&] { return Skyline(theme); });
     AddRoad(root, theme, roadEnd);
-    AddLand(root, theme, roadEnd + LAND_PAST_ROAD);
+    AddLand(root, theme, roadEnd + (roadEnd < Track::LENGTH ? LAND_PAST_ROAD : LAND_PAST_TRACK));
 }

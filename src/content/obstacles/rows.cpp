@@ -1,14 +1,12 @@
 #include "content/obstacles/rows.h"
 
 #include "content/data_assets.h"
-#include "content/guns/gun_parts.h"
 #include "content/obstacles/obstacle_parts.h"
+#include "content/obstacles/prize.h"
 #include "content/palette.h"
 #include "content/sound_cues.h"
 #include "content/track_layout.h"
-#include "core/layers.h"
 #include "core/tags.h"
-#include "engine/tween/tween_animation.h"
 #include "runner/obstacles/end_game_manager.h"
 #include "runner/obstacles/end_game_obstacle_controller.h"
 
@@ -84,33 +82,6 @@ void PaintByRow(EndGameObstacleController& block) {
     ShowEffectOn(
         block.OnDied, block, UP * 1.5f,
         {Rubble({color, color.Darker(0.2f), color.Lighter(0.3f)}, ToInt(width * 5), width, 0.65f), coins});
-}
-
-Shape Podium() {
-    const Shape star = Prism(StarOutline(0.55f, 0.26f), 0.25f, 0.06f).At(UP * 3.4f).Painted(Palette::MONEY);
-    const Shape pillar{Cone(0.4f, 0.22f, 2.8f).At(UP * 1.4f).Painted(Palette::TOKEN), star};
-    return {Cylinder(2.6f, 0.4f, 16).At(UP * 0.2f).Painted(Palette::TOKEN),
-            Cylinder(1.9f, 0.4f, 16).At(UP * 0.6f).Painted(Color::WHITE),
-            Cone(1, 1.3f, 0.5f, 12).At(UP * 1.05f).Graded(DARK_GOLD, Palette::MONEY),
-            pillar.At(RIGHT * (Track::HALF_WIDTH - 0.7f)).WithMirrorX()};
-}
-
-void BuildPrize(Object& prize) {
-    constexpr Vec3 STAND{0, 0, 2}, GUN = STAND + UP * 3.2f;
-    constexpr float SWAY_SECONDS = 1.5f;
-    prize.name = "Prize Gun";
-    prize.tag = Tags::LEVEL_END_GUN;
-    AddTrigger(prize, Layers::TRACK, {Track::WIDTH * 2, 8, 4}, {0, 3, 1});
-    AddModel(prize, "Podium", SharedMesh("prize podium", Podium), STAND, Surface::Glossy);
-    AddWorldImage(prize, Sprite::Glow(), Vec2{8}, GUN + FORWARD * 2.f, Palette::TOKEN);
-    Object& gun = AddModel(prize, "Gun", WholeGunMesh(GUN_PART_LEVELS - 1), GUN, Surface::Glossy).GetObject();
-    gun.SetLocalScale(2.4f).SetLocalEuler({-15, -125, 0}).Add<TweenAnimation>([](Component& sway) {
-        return sway.Animate()
-            .RotateLocal({-15, -55, 0})
-            .Over(SWAY_SECONDS)
-            .Eased(Ease::InOutSine)
-            .Looped(Tween::FOREVER, Loop::Yoyo);
-    });
 }
 
 // A board on a post beside the road, and a line across it just before the row that it marks.

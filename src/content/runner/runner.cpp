@@ -31,7 +31,7 @@ constexpr Vec3 GUN_ROW_POSITION{0, 1, 0};
 constexpr Vec3 HAND_ENTRANCE{3, 3, -3};
 constexpr float HAND_SCALE = 1.15f;
 // From the right hand to the text of its stroke, which lies over road that has been passed and hides no gate.
-constexpr Vec3 TEXT_PLACE{1.45f, -3, -1.5f};
+constexpr Vec3 TEXT_PLACE{1.75f, -3, -1.9f};
 // How far from the middle of the road a screwdriver may reach.
 constexpr float REACH = Track::HALF_WIDTH - 0.1f;
 

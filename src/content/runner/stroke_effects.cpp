@@ -74,7 +74,7 @@ void BuildExperienceText(Object& root) {
     Object& background = text.AddChild("Background");
     background.Add<Rect>(TEXT_BOX + BACKGROUND_MARGIN);
     background.Add<Canvas>(TEXT_BACKGROUND_ORDER);
-    background.Add<Image>(Sprite::RoundedBox(TEXT_BOX.y / 2), Palette::VIDEO);
+    background.Add<Image>(Sprite::RoundedBox(TEXT_BOX.y / 2), Palette::GOOD);
 }
 
 std::vector<Burst> StageChangeBursts() {

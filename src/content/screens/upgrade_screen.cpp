@@ -4,6 +4,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/screens/ui_kit.h"
 #include "engine/render/animator.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/screen_burst.h"
 #include "ui/side_panels/slider_panel.h"
 #include "ui/side_panels/upgrade_button_controller.h"
@@ -132,6 +133,8 @@ void AddExperienceMeter(GameScene& scene) {
     AddNextScrewdriver(meter, AddMedal(bar, Anchor::RIGHT, Palette::ICE));
 
     meter.experienceBurst = AddBox(area, "Stars", {}).Add<ScreenBurst>(Sparkles(EXPERIENCE, 5));
+    // Beneath the figure of the stroke that throws them.
+    meter.experienceBurst->GetObject().Add<Canvas>(-3);
     meter.experienceBurst->attractor = bar;
 }
 

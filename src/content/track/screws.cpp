@@ -32,7 +32,7 @@ struct Finish {
     Color head, struckHead, shank, ground;
 };
 
-constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Color::Hex(0x12B5FF), Color::Hex(0xEAF4FF),
+constexpr Finish ROAD_FINISH{"road screw", Palette::STEEL, Color::Hex(0x0A9BFF), Color::Hex(0xEAF4FF),
                              Palette::WOOD};
 constexpr Finish GATE_FINISH{"gate screw", Palette::MONEY, Palette::MONEY, Palette::ORANGE,
                              Palette::DARK_STEEL};
@@ -84,7 +84,7 @@ Shape StruckScrew(const Finish& finish) {
     constexpr float RADIUS = HEAD_RADIUS + 0.09f, HEAD_DEPTH = 0.24f;
     const Shape slot =
         Floor({SLOT_LENGTH + 0.06f, SLOT_WIDTH + 0.02f}).At(UP * 0.012f).Painted(SlotColor(finish));
-    const Shape head{Disc(RADIUS, 8).Painted(finish.struckHead.Lighter(0.2f)),
+    const Shape head{Disc(RADIUS, 8).Painted(finish.struckHead.Lighter(0.1f)),
                      Lathe({{0.16f, -HEAD_DEPTH}, {RADIUS, 0}}).Painted(finish.struckHead),
                      slot.Turned({0, 45, 0}), slot.Turned({0, -45, 0})};
     const Shape shank = Lathe({{0.12f, -SHANK_LENGTH}, {0.19f, -HEAD_DEPTH}}, 5).Painted(finish.shank);
