@@ -14,6 +14,7 @@
 #include "content/sound_cues.h"
 #include "core/item_variable_manager.h"
 #include "engine/render/lighting.h"
+#include "engine/render/shape.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/rect.h"
@@ -50,6 +51,9 @@ Object& GameScene::AddPanelObject(std::string name) {
 }
 
 void BuildGameScene(Object& root) {
+    // Or the models of every landscape, glove and target ever met would pile up.
+    ForgetIdleMeshes();
+
     // The controller comes first: whatever is created after it may read the record.
     GameScene scene{root, AddGameController(root), root.AddChild("Panel Manager").Add<PanelManager>(),
                     AddCanvas(root)};

@@ -1,7 +1,6 @@
 #include "engine/render/shape.h"
 
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -122,11 +121,4 @@ Shape Shape::Tiled(Vec2 repeats) const {
 Mesh Shape::Build() const {
     const Bounds bounds = BoundsOf(vertices);
     return std::make_shared<const MeshData>(MeshData{vertices, indices, bounds.low, bounds.high});
-}
-
-Mesh SharedMesh(const std::string& key, const std::function<Shape()>& build) {
-    static std::map<std::string, Mesh> meshes;
-    Mesh& mesh = meshes[key];
-    if (!mesh) mesh = build().Build();
-    return mesh;
 }

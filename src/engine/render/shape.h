@@ -44,6 +44,8 @@ public:
 
 // Builds the mesh the first time this key is asked for, and shares it from then on.
 Mesh SharedMesh(const std::string& key, const std::function<Shape()>& build);
+// Frees the shared meshes that nothing shows and that nobody has asked for since the last call.
+void ForgetIdleMeshes();
 
 // The primitives: white, centred on the origin, round ones about the y axis. Without a GPU triangles
 // are what a frame costs, so pass the fewest `sides` that still look round.

@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 
 void Trail::OnUpdate() {
-    while (!points.empty() && Time::Now() - points.front().time > seconds) points.pop_front();
+    std::erase_if(points, [this](const Point& point) { return Time::Now() - point.time > seconds; });
     const Vec3 position = GetObject().Position();
     if (points.empty() || points.back().position != position) points.push_back({position, Time::Now()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/scene/listed.h"
 
@@ -18,11 +18,11 @@ public:
 
     void Clear() { points.clear(); }
     // Oldest first. The ribbon runs on from the last to where the object is now.
-    const std::deque<Point>& Points() const { return points; }
+    const std::vector<Point>& Points() const { return points; }
 
 private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    std::deque<Point> points;
+    std::vector<Point> points;
 };

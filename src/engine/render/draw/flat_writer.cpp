@@ -78,7 +78,7 @@ void FlatWriter::AddParticle(const Particle& particle, Layer layer, Quat facing)
 }
 
 void FlatWriter::AddTrail(const Trail& trail, Vec3 eye) {
-    std::vector<Trail::Point> points{trail.Points().begin(), trail.Points().end()};
+    std::vector<Trail::Point> points = trail.Points();
     const Vec3 head = trail.GetObject().Position();
     if (points.empty() || points.back().position != head) points.push_back({head, Time::Now()});
     if (points.size() < 2 || trail.seconds <= 0) return;
