@@ -8,7 +8,7 @@ build release playtest
 
 shots=$(mktemp -d)
 trap 'rm -r "$shots"' EXIT
-build/release/playtest --levels 44 --screenshots "$shots" >/dev/null
+build/release/playtest --levels 46 --screenshots "$shots" >/dev/null
 
 # keep NAME LEVEL PHASE N: the Nth picture of that phase of that level.
 keep() {
@@ -18,6 +18,6 @@ keep() {
 
 mkdir -p docs/pictures
 keep unscrew 005 screw-half 7
-keep merge 018 merging 2
-keep shoot 035 shooting-half 4
-keep drop 044 plinko 3
+keep merge 011 merging 2
+keep shoot 046 shooting-half 8
+keep drop 040 plinko 2

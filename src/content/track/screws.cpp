@@ -107,6 +107,11 @@ void AddTumble(Object& screw) {
     body.releaseSpin = {random.Float(-500, 500), -360, random.Float(-500, 500)};
 }
 
+// A screw that has fallen out of sight never comes back, and a big screwdriver drops hundreds in a level.
+class GoneWhenHidden : public Component {
+    void OnDisable() override { GetObject().Destroy(); }
+};
+
 void AddStruckLook(Object& screw) {
     ScrewController& controller = *screw.Get<ScrewController>();
     const Finish& finish = FinishOf(controller);
@@ -114,6 +119,7 @@ void AddStruckLook(Object& screw) {
     AddTumble(screw);
 
     Object& worldUnits = screw.AddChild("Struck").SetLocalScale(1 / SCREW_SCALE);
+    worldUnits.Add<GoneWhenHidden>();
     const Mesh mesh = SharedMesh(finish.name, [&finish] { return StruckScrew(finish); });
     MeshRenderer& renderer = AddModel(worldUnits, "Nail", mesh, UP * -SCREW_ORIGIN_HEIGHT, Surface::Glossy);
     renderer.texture = Thread();

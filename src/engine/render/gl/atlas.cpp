@@ -7,8 +7,8 @@ constexpr int LEVELS = 4;
 // One pixel of the smallest mipmap: with this margin, and aligned to it, no picture bleeds into another.
 constexpr int MARGIN = 1 << (LEVELS - 1);
 constexpr int LARGEST_PICTURE = PAGE_SIZE - 2 * MARGIN;
-// Making a page stalls a frame, so those that a first level fills are made before play.
-constexpr int PAGES_AT_FIRST = 2;
+// Making a page stalls a frame, so as many as the whole game fills are made before play.
+constexpr int PAGES_AT_FIRST = 3;
 
 } // namespace
 
