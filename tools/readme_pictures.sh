@@ -18,6 +18,6 @@ keep() {
 
 mkdir -p docs/pictures
 keep unscrew 005 screw-half 7
-keep merge 011 merging 2
+keep merge 022 merge 2
 keep shoot 046 shooting-half 8
 keep drop 040 plinko 2

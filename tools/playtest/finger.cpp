@@ -3,7 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
-#include "session.h"
+#include "playthrough.h"
 #include "sight.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr float REST_SECONDS = 0.05f;
 void Finger::Tap(Vec2 point) {
     Lift();
     Input::ReportPress(point);
-    session.Step();
+    run.Step();
     Lift();
 }
 
@@ -30,12 +30,12 @@ bool Finger::Press(Ref<Button> button) {
 void Finger::Drag(Vec2 from, Vec2 to, int steps) {
     Lift();
     Input::ReportPress(from);
-    session.Step();
+    run.Step();
     for (int step = 1; step <= steps; ++step) {
         Input::ReportMove(glm::mix(from, to, static_cast<float>(step) / steps));
-        session.Step();
+        run.Step();
     }
-    session.Wait(REST_SECONDS);
+    run.Wait(REST_SECONDS);
     Lift();
 }
 
@@ -48,11 +48,11 @@ void Finger::Slide(float distance) {
     } else {
         Input::ReportMove(next);
     }
-    session.Step();
+    run.Step();
 }
 
 void Finger::Lift() {
     if (!Input::IsHeld()) return;
     Input::ReportRelease();
-    session.Step();
+    run.Step();
 }

@@ -4,12 +4,12 @@
 #include "engine/scene/ref.h"
 
 class Button;
-class Session;
+class Playthrough;
 
 // The one thing with which a player acts. Each move takes its steps.
 class Finger {
 public:
-    explicit Finger(Session& session) : session(session) {}
+    explicit Finger(Playthrough& run) : run(run) {}
 
     void Tap(Vec2 point);
     // False, and no step, if the button cannot be pressed now.
@@ -20,5 +20,5 @@ public:
     void Lift();
 
 private:
-    Session& session;
+    Playthrough& run;
 };

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "playthrough.h"
 #include "random_player.h"
-#include "session.h"
 #include "sight.h"
 
 namespace {
@@ -25,10 +25,10 @@ public:
     std::string path;
 };
 
-void PlayLevels(Session& session, const Options& options) {
-    Player player{session, options.player == PlayerKind::Skilled, options.seed};
-    RandomPlayer meddler{session, options.randomSeconds, options.seed};
-    const Referee& referee = session.GetReferee();
+void PlayLevels(Playthrough& run, const Options& options) {
+    Player player{run, options.player == PlayerKind::Skilled, options.seed};
+    RandomPlayer meddler{run, options.randomSeconds, options.seed};
+    const Referee& referee = run.GetReferee();
 
     int firstFairAttempt = 1;
     while (std::ssize(referee.FinishedLevels()) < options.levels || !Sight::IsLevelUp()) {
@@ -58,22 +58,22 @@ Json ReportOf(const LevelReport& level) {
 int Run(Options options) {
     std::optional<TemporaryFolder> temporary;
     if (options.dataDir.empty()) options.dataDir = temporary.emplace().path;
-    Session session{options};
-    const Referee& referee = session.GetReferee();
+    Playthrough run{options};
+    const Referee& referee = run.GetReferee();
 
     std::optional<std::string> lastProblem;
     try {
-        PlayLevels(session, options);
+        PlayLevels(run, options);
     } catch (const Problem& problem) {
         lastProblem = fmt::format("level {}: {}", referee.CurrentLevel().level, problem.what());
     }
-    if (!options.soundFile.empty()) session.WriteSound(options.soundFile);
+    if (!options.soundFile.empty()) run.WriteSound(options.soundFile);
 
     Json report{
         {"levels", Json::array()}, {"problems", referee.Problems()}, {"state_hash", referee.StateHash()}};
     for (const LevelReport& level : referee.FinishedLevels()) report["levels"].push_back(ReportOf(level));
     if (lastProblem) report["problems"].push_back(*lastProblem);
-    if (session.GetBenchmark()) report["benchmark"] = session.GetBenchmark()->Report();
+    if (run.GetBenchmark()) report["benchmark"] = run.GetBenchmark()->Report();
     fmt::print("{}\n", report.dump(-1, ' ', false, Json::error_handler_t::replace));
     return report["problems"].empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

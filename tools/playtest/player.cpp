@@ -6,13 +6,13 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "playthrough.h"
 #include "plinko/bags/bag_placement_area_controller.h"
 #include "plinko/bags/plinko_bag_controller.h"
 #include "plinko/bags/plinko_bag_manager.h"
 #include "plinko/plinko_controller.h"
 #include "plinko/screen/plinko_panel.h"
 #include "runner/player_controller.h"
-#include "session.h"
 #include "sight.h"
 #include "ui/game_over_panel.h"
 #include "ui/game_play_panel.h"
@@ -46,23 +46,23 @@ Vec2 OnScreen(const Component& thing) {
 
 } // namespace
 
-Player::Player(Session& session, bool isSkilled, uint64_t seed)
-    : session(session), finger(session), isSkilled(isSkilled), random(seed) {}
+Player::Player(Playthrough& run, bool isSkilled, uint64_t seed)
+    : run(run), finger(run), isSkilled(isSkilled), random(seed) {}
 
 void Player::Act() {
     if (!Sight::IsLevelUp()) {
-        session.Step();
+        run.Step();
     } else if (CurrentScreen<GamePlayPanel>()) {
         Ride();
     } else {
         finger.Lift();
-        session.Wait(THINKING_SECONDS);
+        run.Wait(THINKING_SECONDS);
         PlayScreen();
     }
 }
 
 void Player::Ride() {
-    if (!isSkilled) return session.Step();
+    if (!isSkilled) return run.Step();
     if (Time::StepCount() % STEPS_BETWEEN_LOOKS == 0) lane = pilot.ChooseLane();
     const float x = GameController::instance->playerController->GetObject().Position().x;
     const float reach = STEERING_SPEED * Time::STEP;

@@ -14,7 +14,7 @@ class StartPanel;
 // takes some offers; a careless one never steers and presses only what it must.
 class Player {
 public:
-    Player(Session& session, bool isSkilled, uint64_t seed);
+    Player(Playthrough& run, bool isSkilled, uint64_t seed);
 
     // One move, which takes at least one step.
     void Act();
@@ -33,7 +33,7 @@ private:
     bool MoveABag();
     bool Wants(float chance) { return isSkilled && random.Chance(chance); }
 
-    Session& session;
+    Playthrough& run;
     Finger finger;
     Pilot pilot;
     bool isSkilled;

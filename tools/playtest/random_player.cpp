@@ -5,7 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
-#include "session.h"
+#include "playthrough.h"
 #include "sight.h"
 #include "ui/game_play_panel.h"
 
@@ -18,15 +18,11 @@ constexpr float CHANCE_OF_PRESS_WHILE_RIDING = 0.08f;
 
 } // namespace
 
-RandomPlayer::RandomPlayer(Session& session, float secondsPerLevel, uint64_t seed)
-    : session(session),
-      finger(session),
-      skilled(session, true, seed),
-      random(~seed),
-      secondsPerLevel(secondsPerLevel) {}
+RandomPlayer::RandomPlayer(Playthrough& run, float secondsPerLevel, uint64_t seed)
+    : run(run), finger(run), skilled(run, true, seed), random(~seed), secondsPerLevel(secondsPerLevel) {}
 
 void RandomPlayer::Act() {
-    const LevelReport& report = session.GetReferee().CurrentLevel();
+    const LevelReport& report = run.GetReferee().CurrentLevel();
     if (std::exchange(level, report.level) != report.level) {
         secondsLeft = secondsPerLevel;
         nextFitAt = 0;
@@ -35,13 +31,13 @@ void RandomPlayer::Act() {
     if (IsStillMeddling() && (report.seconds >= nextFitAt || (isNewPhase && random.Chance(0.6f)))) {
         HaveAFit();
     } else {
-        if (!IsStillMeddling()) session.Ads().available = true;
+        if (!IsStillMeddling()) run.Ads().available = true;
         skilled.Act();
     }
 }
 
 void RandomPlayer::HaveAFit() {
-    const LevelReport& report = session.GetReferee().CurrentLevel();
+    const LevelReport& report = run.GetReferee().CurrentLevel();
     const double start = report.seconds;
     const double length =
         std::min<double>(secondsLeft, random.Float(0.5f, 1.5f) * secondsPerLevel / FITS_PER_LEVEL);
@@ -65,7 +61,7 @@ void RandomPlayer::DoAnything() {
     } else {
         DropFocus();
     }
-    if (random.Chance(0.5f)) session.Wait(random.Float(0.01f, 0.3f));
+    if (random.Chance(0.5f)) run.Wait(random.Float(0.01f, 0.3f));
 }
 
 // Also the greyed ones, and often twice.
@@ -76,7 +72,7 @@ void RandomPlayer::PressAnyButton() {
     }
     const bool holdsBack =
         Sight::CurrentScreen<GamePlayPanel>() && !random.Chance(CHANCE_OF_PRESS_WHILE_RIDING);
-    if (buttons.empty() || holdsBack) return session.Step();
+    if (buttons.empty() || holdsBack) return run.Step();
 
     const Vec2 point = buttons[random.Int(0, static_cast<int>(buttons.size()))];
     finger.Tap(point);
@@ -86,15 +82,15 @@ void RandomPlayer::PressAnyButton() {
 void RandomPlayer::DropFocus() {
     if (random.Chance(0.5f)) Input::ReportPress(AnyPoint());
     Input::ReportFocus(false);
-    session.Wait(random.Float(0.05f, 0.3f));
+    run.Wait(random.Float(0.05f, 0.3f));
     Input::ReportFocus(true);
-    session.Step();
+    run.Step();
 }
 
 void RandomPlayer::ScriptAds() {
     constexpr RewardedResult OUTCOMES[] = {RewardedResult::Failed, RewardedResult::Skipped,
                                            RewardedResult::Finished};
-    ScriptedAds& ads = session.Ads();
+    ScriptedAds& ads = run.Ads();
     ads.available = random.Chance(0.75f);
     ads.outcome = OUTCOMES[random.Int(0, 3)];
     ads.steps = random.Chance(0.3f) ? 0 : random.Int(1, 180);

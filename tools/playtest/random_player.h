@@ -7,7 +7,7 @@
 // once its time is used up, the skilled player has to finish from wherever that has left it.
 class RandomPlayer {
 public:
-    RandomPlayer(Session& session, float secondsPerLevel, uint64_t seed);
+    RandomPlayer(Playthrough& run, float secondsPerLevel, uint64_t seed);
 
     void Act();
     bool IsStillMeddling() const { return secondsLeft > 0; }
@@ -20,7 +20,7 @@ private:
     void ScriptAds();
     Vec2 AnyPoint();
 
-    Session& session;
+    Playthrough& run;
     Finger finger;
     Player skilled;
     RandomStream random;

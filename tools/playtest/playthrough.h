@@ -19,10 +19,10 @@
 class AudioDevice;
 
 // The game, running as fast as the machine allows, with those who watch it. Players move it on step by step.
-class Session {
+class Playthrough {
 public:
-    explicit Session(const Options& options);
-    ~Session();
+    explicit Playthrough(const Options& options);
+    ~Playthrough();
 
     // Throws a Problem when the run cannot go on.
     void Step();

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "playthrough.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +32,7 @@ std::unique_ptr<AudioDevice> OpenAudio(bool records) {
 
 } // namespace
 
-Session::Session(const Options& options)
+Playthrough::Playthrough(const Options& options)
     : store(options.dataDir, PlayerData::IsUsable),
       referee(options.dataDir),
       config(ReadConfig(options.configFile)),
@@ -44,16 +44,16 @@ Session::Session(const Options& options)
     if (options.benchmark || !options.screenshotDir.empty()) OpenWindow(options);
 }
 
-Session::~Session() = default;
+Playthrough::~Playthrough() = default;
 
-void Session::OpenWindow(const Options& options) {
+void Playthrough::OpenWindow(const Options& options) {
     window.emplace(Window::Offscreen{options.tallScreen ? TALL_WINDOW : Window::DEFAULT_SIZE});
     renderer.emplace(*window);
     if (!options.screenshotDir.empty()) photographer.emplace(*window, *renderer, options.screenshotDir);
     if (options.benchmark) benchmark.emplace(*window, *renderer);
 }
 
-void Session::Step() {
+void Playthrough::Step() {
     ads.Step();
     if (benchmark) {
         benchmark->MeasureFrame(game);
@@ -64,10 +64,10 @@ void Session::Step() {
     if (photographer) photographer->Watch();
 }
 
-void Session::Wait(float seconds) {
+void Playthrough::Wait(float seconds) {
     for (int step = 0; step < seconds * Time::STEPS_PER_SECOND; ++step) Step();
 }
 
-void Session::WriteSound(const std::string& path) const {
+void Playthrough::WriteSound(const std::string& path) const {
     dynamic_cast<const RecordingAudioDevice&>(*audio).WriteWav(path);
 }
