@@ -168,9 +168,16 @@ protected:
 };
 
 TEST_F(SoundTest, EverySoundPlaysAndIsAudibleWithoutClicksOrClipping) {
-    for (const char* id : {"BallDropSound", "ButtonSound", "CoinDestroySound", "CreateItem", "EndGameHit",
-                           "EnterPipeSound", "IceSound", "LevelComplete", "Merge", "NegativeGate",
-                           "PositiveGate", "PlinkoContinueButtonSound", "Screw", "Shoot", "WeaponDrop"}) {
+    for (const char* id : {"BallDropSound", "ButtonSound",   "CoinDestroySound",
+                           "CreateItem",    "EndGameHit",    "EnterPipeSound",
+                           "IceSound",      "LevelComplete", "Merge",
+                           "NegativeGate",  "PositiveGate",  "PlinkoContinueButtonSound",
+                           "Screw",         "Shoot",         "WeaponDrop",
+                           "ButtonClick",   "Bop",           "Chip",
+                           "CoinShower",    "Crash",         "Crumble",
+                           "Defeat",        "IntoTheBox",    "LevelUp",
+                           "PickUp",        "Pop",           "Till",
+                           "Topple"}) {
         SCOPED_TRACE(id);
         Manager().Play(id);
         ASSERT_EQ(audio.Count(id), 1);

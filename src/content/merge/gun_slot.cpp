@@ -19,8 +19,8 @@ namespace {
 constexpr Vec2 TRAY{5.8f, 2.8f}, PAD = TRAY - 0.24f;
 constexpr float TRAY_TOP = 0.16f, PAD_RADIUS = 0.33f;
 constexpr Color BLUEPRINT = Color::Hex(0x2F7DE1);
-constexpr Vec3 GUN{-0.36f, 0.54f, 0};
-constexpr Vec3 CORNER{-2.42f, 0.6f, 0.98f};
+constexpr Vec3 GUN{-0.2f, 0.54f, 0};
+constexpr Vec3 CORNER{-2.3f, 0.6f, -0.92f};
 // The list of the gun's parts takes the right end of the pad.
 constexpr Vec2 LIST{1.24f, PAD.y};
 

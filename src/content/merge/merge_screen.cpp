@@ -52,7 +52,7 @@ void AddPartButtons(Object& area, MergePanelController& panel) {
         auto& button = plate.Add<Button>();
         button.normalColor = Palette::INK;
         button.disabledColor = Palette::INK.Mixed(CARD, 0.35f);
-        AddText(plate, "0", 76, {{58, 16}}, 108);
+        AddText(plate, "0", 76, {{60, 16}}, 96);
         AddText(plate, PART_CAPTIONS[place], 32, {{0, -50}}).color = Palette::ICE;
         Image& icon = AddImage(plate, "Icon", GunPartIcon(type, 0), Vec2{104}, {{-50, 18}});
         OfPartType(type, panel.bodyButton, panel.scopeButton, panel.barrelButton, panel.magButton) = button;

@@ -106,7 +106,7 @@ void AddDisplay(Object& placeholder) {
 
 // The zone is gone at once when the fight begins. This takes its place, and sinks through the road.
 void AddTrapdoor(GameScene& scene) {
-    constexpr float SINK_SECONDS = 0.9f, SUNKEN_Y = -WALL_HEIGHT - 1.5f;
+    constexpr float SINK_SECONDS = 0.65f, SUNKEN_Y = -WALL_HEIGHT - 1.5f;
     Object& bench = scene.root.AddChild("Sinking Bench", ORIGIN);
     MeshRenderer& owner = AddWorkbench(bench);
     bench.SetActive(false);

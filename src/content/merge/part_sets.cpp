@@ -63,11 +63,11 @@ Object& AddLoosePartSet(Object& item, MergeItemType type) {
     return AddPartSet(item, "Loose Part", type, LoosePartShape, LOOSE_LABEL).SetLocalPosition(UP * LIFT);
 }
 
-} // namespace
-
 Shape MountedPartShape(MergeItemType type, int level) {
     return Lying(GunPartShape(type, level).At(GunPartOffset(type)), MOUNTED_SCALE);
 }
+
+} // namespace
 
 Vec3 MountedPartCenter(MergeItemType type) {
     return FromEuler(ONTO_ITS_SIDE) * FromEuler(TO_THE_LEFT) * GunPartOffset(type) * MOUNTED_SCALE;
@@ -77,7 +77,7 @@ Vec3 MountedLabelPlace(MergeItemType type) {
     constexpr float PITCH = 0.6f;
     // In the order of the counts on the screen.
     constexpr float BODY = 1.5f, MAG = 0.5f, SCOPE = -0.5f, BARREL = -1.5f;
-    return {2.78f, -0.3f, PITCH * OfPartType(type, BODY, SCOPE, BARREL, MAG)};
+    return {2.62f, -0.3f, PITCH * OfPartType(type, BODY, SCOPE, BARREL, MAG)};
 }
 
 Object& AddMountedPartSet(Object& gun, MergeItemType type) {

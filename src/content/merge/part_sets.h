@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/data/gun_part_types.h"
-#include "engine/render/shape.h"
 #include "engine/scene/object.h"
 
 // The gun parts as they lie on the workbench: on their side, barrel towards -x and scope towards +z.
 
-// A part where it belongs in a slot's gun, about the gun's origin.
-Shape MountedPartShape(MergeItemType type, int level);
+// Where a part belongs in a slot's gun, about the gun's origin, and where its label does: the four labels
+// make a list on the gun's right.
 Vec3 MountedPartCenter(MergeItemType type);
+Vec3 MountedLabelPlace(MergeItemType type);
 // A hidden group with a labelled model of that part for each level.
 Object& AddMountedPartSet(Object& gun, MergeItemType type);
 

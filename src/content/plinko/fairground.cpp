@@ -13,15 +13,16 @@ constexpr float CLIFF_Z = -10, DEPTH = BACK_Z - CLIFF_Z, MIDDLE_Z = (BACK_Z + CL
 constexpr float HEIGHT = BOARD_TOP - BODY_BOTTOM, MIDDLE_Y = (BOARD_TOP + BODY_BOTTOM) / 2;
 constexpr Color SEA = Color::Hex(0x1FB4F0);
 
-// Striped like a fair's tent.
+// With the back wall, striped like a fair's tent.
 Shape Roof() {
     constexpr int STRIPES = 9;
     constexpr float WIDTH = 2 * HALF_WIDTH / STRIPES;
     Shape roof;
     for (int i = 0; i < STRIPES; ++i) {
-        roof.Add(Floor({WIDTH, DEPTH})
-                     .At({(i + 0.5f) * WIDTH - HALF_WIDTH, BOARD_TOP, MIDDLE_Z})
-                     .Painted(i % 2 ? Color::WHITE : BODY));
+        const Color color = i % 2 ? Color::WHITE : BODY;
+        const Shape top = Floor({WIDTH, DEPTH}).At({0, BOARD_TOP, MIDDLE_Z}).Painted(color);
+        const Shape back = Quad({WIDTH, HEIGHT}).At({0, MIDDLE_Y, CLIFF_Z}).Painted(color.Darker(0.18f));
+        roof.Add(Shape{top, back}.At(RIGHT * ((i + 0.5f) * WIDTH - HALF_WIDTH)));
     }
     return roof;
 }

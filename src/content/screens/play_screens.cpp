@@ -27,12 +27,12 @@ Tween DragSideways(Component& animation) {
 
 // Between the hands and the upgrades, where it hides nothing of the road ahead.
 void AddStartHint(Object& parent) {
-    constexpr Spot ARROWS_SPOT{{0, -34}};
-    Object& hint = AddCard(parent, "Hint", {580, 170}, {{0, 545}, Anchor::BOTTOM});
-    Pulse(AddText(hint, "TAP TO START", 64, {{0, 34}}).GetObject(), 1.05f);
+    constexpr Spot ARROWS_SPOT{{0, -26}};
+    Object& hint = AddCard(parent, "Hint", {580, 160}, {{0, 520}, Anchor::BOTTOM});
+    Pulse(AddText(hint, "TAP TO START", 60, {{0, 34}}).GetObject(), 1.05f);
     AddImage(hint, "Arrows", Sprite::Icon("drag_arrows"), {330, 66}, ARROWS_SPOT);
     Image& hand = AddHand(hint, ARROWS_SPOT);
-    hand.GetObject().SetLocalScale(0.6f);
+    hand.GetObject().SetLocalScale(0.5f);
     hand.sprite = PressingHand();
     hand.GetObject().Add<TweenAnimation>(DragSideways);
 }
