@@ -1,5 +1,6 @@
 // The game controller's arithmetic: money, tokens, experience, upgrades and stats.
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -61,7 +62,9 @@ void GameController::CollectScrew(float xp, float time, bool isIncrementalButton
         const float need = GetNextScrewDriverNeedXp();
         const float have = GetCurrentScrewDriverLevelXp();
         if (xp < need - have) {
-            AddScrewXp(playerData.sessionScrewXp + xp, (have + xp) / need, time, isIncrementalButtonPressed);
+            // Below the first stage the meter stays empty.
+            const float fill = std::max(0.f, (have + xp) / need);
+            AddScrewXp(playerData.sessionScrewXp + xp, fill, time, isIncrementalButtonPressed);
             return;
         }
         // The threshold itself rather than a sum, which rounding could leave just short of it.
@@ -84,6 +87,9 @@ void GameController::AddScrewXp(float newSessionXp, float meterFill, float time,
 int GameController::GetCurrentScrewDriverIndex() const {
     const std::vector<float>& needs = GetUpgradeVariable(UpgradeName::ScrewdriverXP)->upgradeValues;
     const float xp = playerData.sessionScrewXp;
+    // A list that starts above 0 leaves a stretch before its first stage. It belongs to that stage: read
+    // as the last one, it handed a new player the top screwdriver and threw away all he earned.
+    if (needs.empty() || xp < needs[0]) return 0;
     float reachedAt = 0;
     for (int i = 0; i + 1 < CountOf(needs); ++i) {
         reachedAt += needs[i];

@@ -58,7 +58,8 @@ int ItemVariableManager::FindIndexOfGlove(const ItemVariable* glove) const {
 }
 
 const ItemVariable& ItemVariableManager::GetWornGlove() const {
-    const ItemVariable* worn = FindGlove(Record().selectedGloveID);
+    // A glove of another build of the game: the first one takes its place.
+    const ItemVariable* worn = GetGloveFromID(Record().selectedGloveID);
     return worn ? *worn : gloves.front();
 }
 

@@ -82,6 +82,7 @@ TEST_F(EconomyTest, TransactionsRoundHalvesToEvenAndTokensNeverRunShort) {
 TEST_F(EconomyTest, GlovesAreWonInOrderUntilNoneIsLeft) {
     config["glove_popup_shown_stats"] = R"("true")";
     Launch(R"("selectedGloveID": "FromAnotherBuild")");
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Possible Error No Such Glove Found: FromAnotherBuild"));
     const std::vector<ItemVariable>& gloves = Controller().itemVariableManager->gloves;
     ASSERT_EQ(gloves.size(), 17u);
     EXPECT_EQ(gloves[3].AdditionalScrewPower, 4);
@@ -90,6 +91,8 @@ TEST_F(EconomyTest, GlovesAreWonInOrderUntilNoneIsLeft) {
     for (int worn = 0; worn < 17; ++worn) {
         EXPECT_EQ(Controller().GetCurrentGloveStartLevel(), worn);
         Controller().ClaimGloveOffer();
+        // Until then the worn glove was still the unknown one.
+        if (worn == 0) TakeErrors();
     }
     EXPECT_EQ(Saved().selectedGloveID, gloves.back().GetUniqueItemID());
     EXPECT_EQ(Saved().ownedItems.size(), 17u);

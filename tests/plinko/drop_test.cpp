@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
@@ -114,6 +116,17 @@ TEST_F(DropTest, CoinsPayByWhereTheyEnd) {
     EXPECT_EQ(Screen().earnedMoneyText->text, "<sprite index=4 tint> 6.5");
     CollectEarnings();
     EXPECT_EQ(Saved().totalCollectable, 6.5f);
+}
+
+TEST_F(DropTest, EveryCoinInABagShowsItsOwnPay) {
+    Launch(MIDDLE_BAGS);
+    BeginDrop(3);
+    for (int coin = 0; coin < 3; ++coin) Coin(coin).SetPosition(Board(2).GetObject().Position());
+    Step(2);
+    const auto shown = std::ranges::count_if(Scene::Root().Children(), [](Ref<Object> object) {
+        return object->name == "Money Text" && object->Get<Text>()->IsLive();
+    });
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(DropTest, IncomeMultipliesACoinsPayButNotTheLeastEarnings) {

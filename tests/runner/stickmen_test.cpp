@@ -26,14 +26,6 @@ protected:
         return PlaceA<StickmanController>(R"({"piece": "stickman", "z": 250, )" + fields + "}");
     }
 
-    // With the runner near enough to wake him.
-    StickmanController& PlaceSlidingEnemy(const std::string& fields) {
-        StickmanController& enemy = PlaceEnemy(fields);
-        JumpTo(175);
-        EXPECT_TRUE(RunUntil([&] { return enemy.IsLive(); }));
-        return enemy;
-    }
-
     GateController& PlaceGate(const std::string& stickman) {
         return PlaceA<GateController>(fmt::format(
             R"({{"piece": "gate", "stat": "range", "value": 5, "z": 250, "stickman": "{}"}})", stickman));
@@ -70,24 +62,23 @@ TEST_F(StickmanTest, EnemyGrowsEveryFewLevels) {
     }
 }
 
-TEST_F(StickmanTest, SlidingEnemyWaitsForTheRunnerAndThenRunsHisWholeWay) {
-    LaunchAndRide();
-    StickmanController& enemy = PlaceEnemy(R"("move": "towards")");
-    StartShootingAt(160, 0);
-    ASSERT_TRUE(RideTo(168));
-    EXPECT_FALSE(enemy.IsLive());
-    ASSERT_TRUE(RideTo(180));
-    EXPECT_TRUE(enemy.IsLive());
-    EXPECT_NEAR(ZOf(enemy), 245, 1);
-    EXPECT_EQ(enemy.GetObject().LocalScale(), Vec3{1});
-    ASSERT_TRUE(RideTo(215));
-    EXPECT_EQ(ZOf(enemy), 230);
+TEST_F(StickmanTest, SlidingEnemyRunsHisWholeWayFromHisFirstFrame) {
+    LaunchAtLevel(2);
+    for (const auto& [move, end] : {std::pair{"towards", 230.f}, {"away", 270}}) {
+        SCOPED_TRACE(move);
+        StickmanController& enemy = PlaceEnemy(fmt::format(R"("kind": "shooter", "move": "{}")", move));
+        RunFor(2);
+        EXPECT_NEAR(ZOf(enemy), (250 + end) / 2, 0.2f);
+        RunFor(2.1f);
+        EXPECT_EQ(ZOf(enemy), end);
+        EXPECT_EQ(enemy.StickmanAnimator->State(), "Shoot");
+    }
 }
 
 TEST_F(StickmanTest, EnemyFallsWhereHeIsShotAndPaysOnce) {
     LaunchAndRide();
     StickmanController& enemy =
-        PlaceSlidingEnemy(R"("health": 4, "kind": "shooter", "interval": 0.1, "move": "away")");
+        PlaceEnemy(R"("health": 4, "kind": "shooter", "interval": 0.1, "move": "away")");
     Fire(enemy, {3});
     EXPECT_EQ(enemy.Filler->fillAmount, 0.25f);
     Fire(enemy, {3, 2});
@@ -102,7 +93,8 @@ TEST_F(StickmanTest, EnemyFallsWhereHeIsShotAndPaysOnce) {
 
 TEST_F(StickmanTest, IceStopsAShooterForGoodAndSilencesHimUntilItMelts) {
     LaunchAtLevel(2);
-    StickmanController& enemy = PlaceSlidingEnemy(R"("kind": "shooter", "interval": 0.7, "move": "towards")");
+    StickmanController& enemy = PlaceEnemy(R"("kind": "shooter", "interval": 0.7, "move": "towards")");
+    Step();
     EXPECT_EQ(enemy.StickmanAnimator->State(), "Run");
     EXPECT_EQ(CountBullets(enemy, 2), 2);
     Fire(enemy, ICE_SHOT);

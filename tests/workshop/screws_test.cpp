@@ -224,8 +224,8 @@ TEST_F(ScrewsTest, AnyExperienceListEndsAtALastScrewdriver) {
         const char* list;
         int stage;
     };
-    for (const Case& c : {Case{"0", 0}, Case{"0,0,0", 2}, Case{"0,50,10", 2}, Case{"500,5", 1},
-                          Case{"0,1,1,1,1,1,1,1,1,1,1,1", 8}}) {
+    for (const Case& c :
+         {Case{"0", 0}, Case{"0,0,0", 2}, Case{"0,50,10", 2}, Case{"0,1,1,1,1,1,1,1,1,1,1,1", 8}}) {
         SCOPED_TRACE(c.list);
         config["screwdriver_xp_values"] = std::string{"\""} + c.list + "\"";
         RideWithXp(100);
@@ -236,6 +236,24 @@ TEST_F(ScrewsTest, AnyExperienceListEndsAtALastScrewdriver) {
         EXPECT_GE(Meter().fillArea->fillAmount, 0);
         EXPECT_LE(Meter().fillArea->fillAmount, 1);
     }
+}
+
+TEST_F(ScrewsTest, ExperienceBeforeTheFirstStageCountsTowardsIt) {
+    config["screwdriver_xp_values"] = R"("500,5")";
+    Launch(R"("level": 2, "startScrewXp": 100)");
+    EXPECT_TRUE(Holds(0));
+    EXPECT_EQ(Meter().nextLevelText->text, "Lv2");
+    Controller().CollectScrew(300, 2, false);
+    RunFor(1);
+    EXPECT_EQ(Record().sessionScrewXp, 400);
+    EXPECT_EQ(Meter().fillArea->fillAmount, 0);
+    Controller().CollectScrew(103, 2, false);
+    RunFor(1);
+    EXPECT_EQ(Record().sessionScrewXp, 503);
+    EXPECT_FLOAT_EQ(Meter().fillArea->fillAmount, 0.6f);
+    Controller().CollectScrew(2, 2, false);
+    ASSERT_TRUE(RunUntil([] { return Holds(1); }));
+    EXPECT_EQ(Record().sessionScrewXp, 505);
 }
 
 TEST_F(ScrewsTest, AClaimedGloveIsWornOnThisScrewdriverAndTheNext) {

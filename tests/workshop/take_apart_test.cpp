@@ -64,11 +64,13 @@ TEST_F(TakeApartTest, AListOfOneNeedIsReportedAndRepeated) {
     config[PART_NEEDS] = R"("2")";
     const auto gate = LaunchWithPartGate();
     const size_t eventsBefore = analytics.events.size();
-    Hit(*gate, 2);
-    EXPECT_EQ(analytics.events.size(), eventsBefore);
-    Hit(*gate, 2);
-    EXPECT_EQ(analytics.events.size(), eventsBefore + 1);
+    // The need of the next level is read as soon as one is filled, and again by a hit that fills none.
+    for (const auto& [hit, events] : {std::pair{2.f, 1u}, {2.f, 3u}, {1.f, 5u}}) {
+        Hit(*gate, hit);
+        EXPECT_EQ(analytics.events.size(), eventsBefore + events);
+    }
     EXPECT_EQ(gate->SliderLevel(), 2);
+    EXPECT_FLOAT_EQ(gate->fillArea->fillAmount, 0.5f);
 }
 
 TEST_F(TakeApartTest, APartGateYieldsNoMoreThanItsLimit) {
@@ -100,6 +102,17 @@ TEST_F(TakeApartTest, OneHitFillsAHundredLevelsAtMostAndTheNextStillCounts) {
     EXPECT_EQ(LooseParts().size(), 101);
 }
 
+TEST_F(TakeApartTest, LevelsStillQueuedAtThePassEarnTheirParts) {
+    const auto gate = LaunchWithPartGate();
+    // 100 damage fills 20 levels (needs 3, 5, 5 ...), and the meter takes a second to show them.
+    for (int hit = 0; hit < 5; ++hit) gate->TakeDamage(20);
+    gate->DeactivateGate(true);
+    RunFor(2);
+    EXPECT_FALSE(gate->GateModel);
+    EXPECT_EQ(gate->SliderLevel(), 20);
+    EXPECT_EQ(LooseParts().size(), 20 + 1);
+}
+
 TEST_F(TakeApartTest, QuickLevelsLeaveThePartAtItsTrueScale) {
     const auto gate = LaunchWithPartGate();
     const Vec3 scale = gate->currentSelectedPart->LocalScale();
@@ -120,6 +133,7 @@ TEST_F(TakeApartTest, APartRidesTheBandIntoTheBoxAndTheLidFlaps) {
     EXPECT_TRUE(Near(part->LocalScale(), Vec3{2}));
     RunFor(5.8f);
     EXPECT_TRUE(Near(part->Position(), {-6.6f, -0.5f, 155}));
+    EXPECT_TRUE(part->IsLive());
     EXPECT_NEAR(lid->LocalEuler().x, 340, 3);
     RunFor(1.2f);
     EXPECT_TRUE(Near(lid->LocalScale(), {1, 1, 1.2f}));

@@ -1,7 +1,5 @@
 #include "content/plinko/plinko.h"
 
-#include <algorithm>
-
 #include "content/plinko/approach.h"
 #include "content/plinko/arrival_flight.h"
 #include "content/plinko/bag_slots.h"
@@ -29,36 +27,13 @@ VirtualCamera& AddCamera(Object& section, std::string name, float height, float 
     return camera;
 }
 
-// In a shower of coins their texts would pile up into a blur, so one shows only where there is room.
-class MoneyText : public Listed<MoneyText> {
-public:
-    static constexpr float SIZE = 1.15f, LETTER_WIDTH = 0.62f * SIZE;
-
-    explicit MoneyText(Ref<Text> text) : text(text) { text->SetEnabled(false); }
-
-private:
-    void OnStart() override {
-        const bool hasRoom = std::ranges::none_of(AllLive(), [this](const MoneyText* other) {
-            return other->text->IsEnabled() && Overlaps(*other);
-        });
-        text->SetEnabled(hasRoom);
-    }
-
-    bool Overlaps(const MoneyText& other) const {
-        const Vec3 apart = glm::abs(GetObject().Position() - other.GetObject().Position());
-        const float width = LETTER_WIDTH * (text->text.size() + other.text->text.size()) / 2;
-        return apart.x < width && apart.y < 2 * SIZE;
-    }
-
-    Ref<Text> text;
-};
+constexpr float MONEY_TEXT_SIZE = 1.15f;
 
 void BuildMoneyText(Object& object) {
     object.name = "Money Text";
-    auto& text = object.Add<Text>("", MoneyText::SIZE);
+    auto& text = object.Add<Text>("", MONEY_TEXT_SIZE);
     text.color = Color::Hex(0x8DFFB0);
     text.alwaysOnTop = true;
-    object.Add<MoneyText>(text);
 }
 
 } // namespace

@@ -14,8 +14,7 @@ constexpr float DUST_SECONDS = 0.6f;
 // Beneath the screens. The background is the text's child, so it needs an order of its own to lie behind it.
 constexpr int TEXT_ORDER = -1, TEXT_BACKGROUND_ORDER = -2;
 constexpr Vec2 TEXT_BOX{180, 68}, BACKGROUND_MARGIN{30, 0};
-constexpr float TEXT_SIZE = 50, TEXT_RISE = 70, TEXT_RISE_SECONDS = 0.8f;
-constexpr float TEXT_POP_SECONDS = 0.2f, TEXT_SHRINK_DELAY = 0.5f;
+constexpr float TEXT_SIZE = 50, TEXT_POP_SECONDS = 0.2f;
 
 // Squashed, so that it seems to lie on the deck.
 Sprite ShockRing() {
@@ -58,17 +57,12 @@ void BuildScrewDust(Object& dust) {
 void BuildExperienceText(Object& root) {
     root.name = "Experience Text";
     root.Add<Canvas>(TEXT_ORDER);
-    Object& riser = root.AddChild("Riser");
-    riser.Add<TweenAnimation>([](Component& owner) {
-        return owner.Animate().MoveLocalY(TEXT_RISE).Over(TEXT_RISE_SECONDS).Eased(Ease::OutQuint);
-    });
-
-    Object& text = riser.AddChild("Text");
+    Object& text = root.AddChild("Holder").AddChild("Text");
     text.Add<Rect>(TEXT_BOX);
     text.Add<Text>("", TEXT_SIZE);
+    // It pops up where the screwdriver struck, and stays there while it counts and fades.
     text.SetLocalScale(0.4f).Add<TweenAnimation>([](Component& owner) {
-        owner.Animate().Scale(1).Over(TEXT_POP_SECONDS).Eased(Ease::OutBack);
-        return owner.Animate().Scale(0).Delayed(TEXT_SHRINK_DELAY).Over(TEXT_POP_SECONDS).Eased(Ease::InBack);
+        return owner.Animate().Scale(1).Over(TEXT_POP_SECONDS).Eased(Ease::OutBack);
     });
 
     Object& background = text.AddChild("Background");

@@ -9,10 +9,8 @@
 #include "content/sound_cues.h"
 #include "content/stickmen/figure.h"
 #include "content/track_layout.h"
-#include "core/layers.h"
 #include "runner/guns/shooter.h"
 #include "runner/stickmen/stickman_controller.h"
-#include "runner/track/wake_zone.h"
 
 using namespace Shapes;
 
@@ -22,7 +20,6 @@ constexpr float SIZE = 1.3f;
 constexpr StickmanLook IDLER{"idler", Color::Hex(0xFFB61F), Color::WHITE, SIZE, 0.24f, Poses::OfIdler};
 constexpr StickmanLook SHOOTER{"shooter", Color::Hex(0xFF3B55), Color::WHITE, SIZE, 0.24f, Poses::OfShooter};
 
-constexpr float WAKING_DISTANCE = 80;
 constexpr Vec2 BODY{1.8f, 1};
 constexpr Vec3 ABOUT_FACE{0, 180, 0};
 
@@ -93,17 +90,6 @@ void BuildEnemy(Object& object, const Enemy& enemy) {
     AddIceBlock(stickman);
 }
 
-void BuildSlidingEnemy(Object& place, const Enemy& enemy) {
-    // Low, so that it lies below the rays with which stickmen look for their gates.
-    constexpr Vec3 ZONE{Track::WIDTH * 2, 0.9f, WAKING_DISTANCE};
-    Object& stickman = place.AddChild("Stickman");
-    stickman.SetActive(false);
-    BuildEnemy(stickman, enemy);
-    Object& zone = place.AddChild("Wake Zone");
-    AddTrigger(zone, Layers::TRACK, ZONE, {0, ZONE.y / 2, -ZONE.z / 2});
-    zone.Add<WakeZone>().sleeper = stickman;
-}
-
 // Bullets would fly through the workbench, and one that hit the runner before the merge stop would leave it
 // riding at the speed of the shooting half.
 void CheckOutOfRangeOfMergeStop(const Enemy& enemy, float z) {
@@ -123,8 +109,7 @@ Piece ReadStickman(Fields& fields) {
                       .growthPeriod = fields.WholeNumber("grows_every", 0, 1000, 0),
                       .growthAmount = fields.Positive("grows_by", 1)};
     CheckOutOfRangeOfMergeStop(enemy, fields.Number("z"));
-    const auto build = enemy.movement & (Movement::PlusZ | Movement::MinusZ) ? BuildSlidingEnemy : BuildEnemy;
-    return {.build = [build, enemy](Object& object) { build(object, enemy); },
+    return {.build = [enemy](Object& object) { BuildEnemy(object, enemy); },
             .footprint = Footprint::Around(BODY.x, BODY.y, BODY.y),
             .half = Piece::Half::Shooting};
 }

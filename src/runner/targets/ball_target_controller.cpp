@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
-#include "engine/scene/game_time.h"
 #include "engine/scene/random.h"
 #include "engine/widgets/text.h"
 #include "services/audio_manager.h"
@@ -52,11 +51,8 @@ void BallTargetController::OnStart() {
 void BallTargetController::TakeDamage(float damage) {
     if (isCollideWithPlayer) return;
     TessikSDK::Tessik::VibrateSoft();
-    // A whole volley lands in one step, and each hit would only start the same motions anew.
-    if (std::exchange(lastHitStep, Time::StepCount()) != Time::StepCount()) {
-        CornBlendShape();
-        StartRoutine(CornMovement());
-    }
+    CornBlendShape();
+    StartRoutine(CornMovement());
     if (damage <= 0) return;
 
     remainingHealth = std::max(0.f, remainingHealth - damage);
@@ -75,7 +71,11 @@ Routine BallTargetController::CornMovement() {
 }
 
 void BallTargetController::Bounce(Ref<Object> rig) {
-    Animate(rig).PunchScale(Vec3{BOUNCE_SIZE}, 1, 1).Over(BOUNCE_SECONDS).Eased(Ease::OutBack);
+    Animate(rig)
+        .PunchScale(Vec3{BOUNCE_SIZE}, 1, 1)
+        .Over(BOUNCE_SECONDS)
+        .Eased(Ease::OutBack)
+        .Then([this, rig] { Animate(rig).Scale(1).Over(SETTLE_SECONDS).Eased(Ease::Linear); });
 }
 
 void BallTargetController::DropBalls(Ref<Object> ball, float delay) {

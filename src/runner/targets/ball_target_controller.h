@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -46,5 +45,4 @@ private:
     int totalBallCount = 0, droppedCount = 0, currentIndex = 0;
     float remainingHealth = 0;
     bool isCollideWithPlayer = false;
-    int64_t lastHitStep = -1;
 };

@@ -75,6 +75,8 @@ void GunStrovaAreaController::OnSegmentStarted(float endFill, float seconds) {
 }
 
 void GunStrovaAreaController::OnLevelFilled() {
+    // Filled after the pass: the case has sunk, and took the gun with it.
+    if (!GateModel) return;
     TakePartOff();
     SelectNextPart();
 }
@@ -82,7 +84,7 @@ void GunStrovaAreaController::OnLevelFilled() {
 void GunStrovaAreaController::SelectNextPart() {
     if (sliderLevelMax) {
         GateLabelText->text = "MAX";
-        fillArea->fillAmount = 0;
+        SetMeterFill(0);
         TX_Hide(fillArea->GetObject().Parent());
         return;
     }

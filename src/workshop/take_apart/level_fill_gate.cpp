@@ -43,21 +43,29 @@ void LevelFillGate::Fill(float totalAmount, float time, const std::function<void
 
 std::vector<LevelFillGate::FillAndAction> LevelFillGate::Split(float damage) {
     std::vector<FillAndAction> segments;
-    while (damage > ROUNDING && !achievedLevelMax && CountOf(segments) < MOST_LEVELS_PER_HIT) {
-        const float listed = NeededDamage(achievedLevel);
-        const float need = listed > 0 ? listed : 1;
-        const float spent = std::min(damage, need - achievedDamage);
+    if (achievedLevelMax) return segments;
+    // Each level's need is read anew as the level begins, so a short list is reported level by level.
+    float need = UsableNeed(achievedLevel);
+    while (damage >= need - achievedDamage - ROUNDING) {
+        const float spent = need - achievedDamage;
+        segments.push_back({spent / need, 1});
         damage -= spent;
-        achievedDamage += spent;
-
-        const bool completesLevel = achievedDamage >= need - ROUNDING;
-        segments.push_back({spent / need, completesLevel ? 1 : achievedDamage / need});
-        if (completesLevel) {
-            achievedDamage = 0;
-            achievedLevelMax = IsDamageLimit(++achievedLevel);
-        }
+        achievedDamage = 0;
+        achievedLevelMax = IsDamageLimit(++achievedLevel);
+        if (achievedLevelMax || CountOf(segments) == MOST_LEVELS_PER_HIT) return segments;
+        need = UsableNeed(achievedLevel);
+    }
+    if (damage > ROUNDING) {
+        need = UsableNeed(achievedLevel);
+        achievedDamage += damage;
+        segments.push_back({damage / need, achievedDamage / need});
     }
     return segments;
+}
+
+float LevelFillGate::UsableNeed(int level) const {
+    const float listed = NeededDamage(level);
+    return listed > 0 ? listed : 1;
 }
 
 void LevelFillGate::PlayNextSegment() {
@@ -66,10 +74,18 @@ void LevelFillGate::PlayNextSegment() {
     const FillAndAction segment = std::move(sliderValues.front());
     sliderValues.pop_front();
 
-    AnimateFill(fillArea, segment.endFill).Over(segment.duration).Eased(Ease::Linear).Then([this, segment] {
-        CheckLevel(segment);
-    });
+    // The pass takes the meter away with the gate's model, but the queue still plays to its end: every
+    // level that it completes still earns its part.
+    AnimateValue(meterFill, segment.endFill, [this](float fill) { SetMeterFill(fill); })
+        .Over(segment.duration)
+        .Eased(Ease::Linear)
+        .Then([this, segment] { CheckLevel(segment); });
     OnSegmentStarted(segment.endFill, segment.duration);
+}
+
+void LevelFillGate::SetMeterFill(float fill) {
+    meterFill = fill;
+    if (fillArea) fillArea->fillAmount = fill;
 }
 
 void LevelFillGate::CheckLevel(const FillAndAction& segment) {
@@ -81,7 +97,7 @@ void LevelFillGate::CheckLevel(const FillAndAction& segment) {
     if (!sliderLevelMax) {
         sliderLevelMax = IsMeterLimit(++sliderLevel);
         if (!sliderLevelMax) {
-            fillArea->fillAmount = 0;
+            SetMeterFill(0);
             PlayNextSegment();
         }
         OnLevelFilled();

@@ -36,6 +36,9 @@ protected:
     // The next segment, if there is one, has already started.
     virtual void OnLevelFilled() = 0;
 
+    // Also once the meter itself is gone.
+    void SetMeterFill(float fill);
+
     int maxLevel = NO_LIMIT;
     int sliderLevel = 0;
     bool sliderLevelMax = false;
@@ -49,12 +52,15 @@ private:
     };
 
     std::vector<FillAndAction> Split(float damage);
+    // A need of 0 or less would never be met.
+    float UsableNeed(int level) const;
     void PlayNextSegment();
     void CheckLevel(const FillAndAction& segment);
 
     int achievedLevel = 0;
     // Towards the next level. Unlike a share, whole hits add up exactly.
     float achievedDamage = 0;
+    float meterFill = 0;
     bool achievedLevelMax = false, isFilling = false;
     std::deque<FillAndAction> sliderValues;
 };

@@ -46,9 +46,7 @@ void SideBandController::RideAlongBand(Ref<Object> part) {
 
 void SideBandController::DropIntoBox(Ref<Object> part) {
     const Vec3 inside{part->Position().x, BOX_FLOOR_Y, BOX_Z};
-    // Once inside it cannot be seen, and need not be drawn.
-    Animate(part).Jump(inside, DROP_POWER).Over(DROP_SECONDS).Eased(Ease::Linear).Then([part] {
-        part->SetActive(false);
+    Animate(part).Jump(inside, DROP_POWER).Over(DROP_SECONDS).Eased(Ease::Linear).Then([] {
         OnPartBoxed.Raise();
     });
 }
