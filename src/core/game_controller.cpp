@@ -61,6 +61,7 @@ void GameController::LoadRecord() {
     playerData = {itemVariableManager->gloves.front().GetUniqueItemID(),
                   RemoteVariables::game_start_skip_ads_amount};
     playerData.Load();
+    playerData.KeepCatalogueItems(itemVariableManager->gloves);
     ClearLevelEarnings();
     playerData.skillGatePopupShownLevel = 0;
     playerData.doubleHandPopupShownLevel = 0;

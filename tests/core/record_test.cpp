@@ -1,4 +1,5 @@
 #include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +57,26 @@ TEST_F(RecordTest, AnImpossibleFieldTakesItsDefaultAndTheRestIsKept) {
         EXPECT_EQ(SaveStore::Load("PlayerData")[field], fallback);
         EXPECT_EQ(Record().totalCollectable, 12.5f);
     }
+}
+
+TEST_F(RecordTest, OverlongListsAreCutToWhatTheGameUses) {
+    const auto repeated = [](const std::string& entry) {
+        std::string entries;
+        for (int i = 0; i < 200'000; ++i) entries += ", " + entry;
+        return entries;
+    };
+    Launch();
+    const std::vector<ItemVariable>& gloves = Controller().itemVariableManager->gloves;
+    const std::string first = gloves[0].GetUniqueItemID(), second = gloves[1].GetUniqueItemID();
+    Launch(fmt::format(R"("level": 9, "gameZonePlacedBagIndexes": [-1, -1, 2, 0, 1, 3{}],
+        "initialZonePlacedBagIndexes": [4{}], "ownedItems": ["{}"{}, "{}", "{}"])",
+                       repeated("5"), repeated("-1"), first, repeated(R"("unknown")"), second, first));
+    const std::string warnings = TakeWarnings();
+    for (const char* list : {"gameZonePlacedBagIndexes", "initialZonePlacedBagIndexes", "ownedItems"})
+        EXPECT_THAT(warnings, HasSubstr(list));
+    EXPECT_EQ(Saved().gameZonePlacedBagIndexes, (std::vector{-1, -1, 2, 0, 1, 3}));
+    EXPECT_EQ(Saved().initialZonePlacedBagIndexes, (std::vector{4, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(Saved().ownedItems, (std::vector{first, second}));
 }
 
 TEST_F(RecordTest, AnUnreadableRecordIsSetAsideForTheLastGoodCopy) {

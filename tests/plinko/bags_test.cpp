@@ -187,6 +187,32 @@ TEST_F(BagsTest, ANewPlayerIsLedThroughPlacingAndMerging) {
     EXPECT_EQ(SavedBoard(), (Layout{-1, -1, -1, 1, -1, -1}));
 }
 
+TEST_F(BagsTest, ThePlacementLessonEndsWithTheAddBagButtonOnlyForBankedMoneyAndARoomyBench) {
+    struct Case {
+        const char* what;
+        std::string board, bench;
+        float banked, run;
+        bool isUsable;
+    };
+    // The second bag costs 10, and the earnings bank 20.
+    for (const Case& c : {Case{"banked money", "", "0", 0, 0, true},
+                          Case{"only with the run's money", "", "0", -15, 30, false},
+                          Case{"a full bench", "-1, -1, 0", "0, 0, 0, 0, 0, 0, 0, 0", 0, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        Launch(Veteran(c.board, c.bench) +
+               fmt::format(R"(, "firstBagPlaced": false, "addBagButtonClickAmount": 1,
+            "totalCollectable": {})",
+                           c.banked));
+        Controller().SetCollectable(c.run, false);
+        Controller().StartLevelEnd();
+        CollectEarnings();
+        ASSERT_EQ(Lesson(), "Place the bag!");
+        DragBag(c.board.empty() ? Bench(0) : Board(2), Board(3));
+        EXPECT_EQ(Lesson(), "");
+        EXPECT_EQ(Screen().addNewBagButton->interactable, c.isUsable);
+    }
+}
+
 TEST_F(BagsTest, LevelMoneyAndBagsAreAsTheyWereAfterClosingTheGame) {
     Launch();
     StartLevel();

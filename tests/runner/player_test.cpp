@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "engine/platform/input.h"
+#include "engine/scene/game_time.h"
 #include "runner/guns/gun_controller.h"
 #include "support/runner_test.h"
 #include "ui/game_over_panel.h"
@@ -15,6 +20,14 @@ protected:
         LaunchAndRide();
         StartShootingAt(297, 0);
         ASSERT_TRUE(RunUntil([] { return Speed() == 0; }));
+    }
+
+    // Real seconds until the value changes, at most ten.
+    float SecondsUntilChange(const std::function<float()>& value) {
+        const float start = value();
+        int steps = 0;
+        for (; value() == start && steps < 10 * Time::STEPS_PER_SECOND; ++steps) Step();
+        return static_cast<float>(steps) * Time::STEP;
     }
 };
 
@@ -166,6 +179,59 @@ TEST_F(PlayerTest, GatesRaiseStatsAndBuffsUpToTheirCap) {
 
     Player().CollectGunBuff(GunBuffs::Ice, 9);
     EXPECT_EQ(Player().BuffLevel(GunBuffs::Ice), 6);
+}
+
+TEST_F(PlayerTest, StrokesVolleysAndExperienceKeepTheirTimes) {
+    enum class Measure { StrokeInterval, VolleyInterval, StrokeToExperience, StrokeToExperienceInPause };
+    struct Case {
+        const char* what;
+        std::string record;
+        int fireRate;
+        Measure measure;
+        float seconds;
+    };
+    const auto strokes = [this] { return static_cast<float>(audio.Count("Screw")); };
+    const auto volleys = [this] { return static_cast<float>(audio.Count("Shoot")); };
+    const auto experience = [] { return Record().sessionScrewXp; };
+    for (const Case& c :
+         {Case{"stroke at rate 1", "", 1, Measure::StrokeInterval, 1.2f / 1.3f},
+          Case{"stroke at rate 1.5", R"(, "screwdriverRateLevel": 2)", 1, Measure::StrokeInterval,
+               1.2f / std::pow(1.3f, 1.5f)},
+          Case{"volley at fire rate 1", "", 1, Measure::VolleyInterval, 1 / 1.1f},
+          Case{"volley at fire rate 5", "", 5, Measure::VolleyInterval, 1 / std::pow(1.1f, 5.f)},
+          Case{"experience", "", 1, Measure::StrokeToExperience, 0.6f},
+          Case{"experience in a pause", "", 1, Measure::StrokeToExperienceInPause, 0.6f}}) {
+        SCOPED_TRACE(c.what);
+        config["shooting_fire_rate_base_value"] = std::to_string(c.fireRate);
+        LaunchAndRide(R"("level": 2)" + c.record);
+        float seconds = 0;
+        switch (c.measure) {
+            case Measure::StrokeInterval:
+                SecondsUntilChange(strokes);
+                seconds = SecondsUntilChange(strokes);
+                break;
+            case Measure::VolleyInterval:
+                StartShootingAt(170);
+                SecondsUntilChange(volleys);
+                seconds = SecondsUntilChange(volleys);
+                break;
+            case Measure::StrokeToExperience:
+                // After the first stroke, whose credit may already be on its way.
+                SecondsUntilChange(experience);
+                SecondsUntilChange(strokes);
+                seconds = SecondsUntilChange(experience);
+                break;
+            case Measure::StrokeToExperienceInPause:
+                SecondsUntilChange(experience);
+                SecondsUntilChange(strokes);
+                Pause();
+                seconds = 2 * Time::STEP + SecondsUntilChange(experience);
+                break;
+        }
+        // A timer that comes due starts again from 0, so an interval may run up to two steps long.
+        EXPECT_GE(seconds, c.seconds - Time::STEP / 2);
+        EXPECT_LE(seconds, c.seconds + 2.5f * Time::STEP);
+    }
 }
 
 TEST_F(PlayerTest, TheFirstVolleyComesOneIntervalAfterTheShootingStarts) {

@@ -109,6 +109,22 @@ TEST_F(StickmanTest, IceStopsAShooterForGoodAndSilencesHimUntilItMelts) {
     EXPECT_EQ(ZOf(enemy), frozenAt);
 }
 
+TEST_F(StickmanTest, AShooterFrozenAfterHisShotFiresNoMoreInThatCycleNorInAnotherBesideIt) {
+    // Every 0.1 s a cycle of 0.4 s would start beside the running one, and the ice would stop only the
+    // newest.
+    for (const char* interval : {"0.1", "1"}) {
+        SCOPED_TRACE(interval);
+        LaunchAtLevel(2);
+        StickmanController& enemy = PlaceEnemy(fmt::format(R"("kind": "shooter", "interval": {})", interval));
+        const auto& pool = enemy.StickmanShooter->GetObject().Get<ThrowablePoolManager>()->ThrowablePool;
+        ASSERT_TRUE(RunUntil([&] { return pool.TakenCount() > 0; }));
+        Fire(enemy, ICE_SHOT);
+        // Two seconds in the ice, then the rest of the cycle, which has fired already.
+        EXPECT_EQ(CountBullets(enemy, 2.3f), 0);
+        EXPECT_GT(CountBullets(enemy, 1), 0);
+    }
+}
+
 TEST_F(StickmanTest, EnemyShotInHisIceLeavesNeitherIceNorHealthBar) {
     LaunchAtLevel(2);
     StickmanController& enemy = PlaceEnemy(R"("health": 2)");

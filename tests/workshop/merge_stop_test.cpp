@@ -262,6 +262,20 @@ TEST_F(MergeStopTest, TheFightHandsOverEachGunTwiceAndSavesTheRecords) {
     EXPECT_EQ(MergePanel().newBodyLevelUnlockedText->text, "");
 }
 
+TEST_F(MergeStopTest, TheFightWaitsUntilGrantedPartsAreCounted) {
+    ArriveWith({2, 0, 0, 0});
+    MergeGuns();
+    Parts expected = Counts();
+    for (int& count : expected) ++count;
+    Tap(*MergePanel().additionalPartsSkipAdsField);
+    Tap(*MergePanel().fightButton);
+    EXPECT_FALSE(Player().IsActing());
+    RunFor(0.5f);
+    EXPECT_EQ(Counts(), expected);
+    Tap(*MergePanel().fightButton);
+    EXPECT_TRUE(Player().IsActing());
+}
+
 TEST_F(MergeStopTest, ExtraPartsComeByVideoAndByTokens) {
     for (const auto& [level, amount] : {std::pair{9, 1}, {10, 2}, {19, 3}, {40, 4}}) {
         ArriveWith({}, level);

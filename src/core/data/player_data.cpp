@@ -148,6 +148,23 @@ void PlayerData::Save() const {
     SaveStore::Save(values);
 }
 
+void PlayerData::KeepCatalogueItems(const std::vector<ItemVariable>& catalogue) {
+    const auto isKnown = [&](const std::string& id) {
+        return std::ranges::any_of(catalogue,
+                                   [&](const ItemVariable& item) { return item.GetUniqueItemID() == id; });
+    };
+    for (const auto& [name, items] : {std::pair{"ownedItems", &ownedItems}, {"shownItems", &shownItems}}) {
+        if (items->size() <= catalogue.size()) continue;
+        std::vector<std::string> kept;
+        for (const std::string& id : *items) {
+            if (isKnown(id) && std::ranges::find(kept, id) == kept.end()) kept.push_back(id);
+        }
+        Log::Warning("The saved {} lists {} items, more than there are; the {} that are known are kept", name,
+                     items->size(), kept.size());
+        *items = std::move(kept);
+    }
+}
+
 bool PlayerData::IsItemOwned(const std::string& id) const {
     return std::find(ownedItems.begin(), ownedItems.end(), id) != ownedItems.end();
 }

@@ -28,6 +28,9 @@ struct PlayerData {
     // Together with the two copies, so that they cannot drift apart.
     void Save() const;
 
+    // Lists of gloves longer than the catalogue keep only the gloves that it has, each once, with a warning:
+    // the rest is of no use, and would slow every save.
+    void KeepCatalogueItems(const std::vector<ItemVariable>& catalogue);
     void AddOwnedItem(const std::string& id) { ownedItems.push_back(id); }
     bool IsItemOwned(const std::string& id) const;
     bool IsItemOwned(const ItemVariable& item) const;

@@ -8,6 +8,7 @@
 #include "core/panels/panel_manager.h"
 #include "core/remote_variables.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/log.h"
 #include "plinko/bags/bag_placement_area_controller.h"
 #include "plinko/bags/plinko_bag_controller.h"
 #include "plinko/screen/bag_tutorials.h"
@@ -19,9 +20,12 @@ namespace {
 
 using Row = PlinkoBagManager::Row;
 
-// True if it was too short.
-bool PadLayout(std::vector<int>& layout, const Row& row) {
-    if (layout.size() >= row.size()) return false;
+// True if it did not fit. Places beyond the row would never be read, and would slow every save.
+bool FitLayout(std::vector<int>& layout, const Row& row, const char* name) {
+    if (layout.size() == row.size()) return false;
+    if (layout.size() > row.size())
+        Log::Warning("The saved {} has {} places for {} slots; the first {} are kept", name, layout.size(),
+                     row.size(), row.size());
     layout.resize(row.size(), PlinkoBagManager::NO_BAG);
     return true;
 }
@@ -42,9 +46,11 @@ float SpendableMoney() {
 } // namespace
 
 void PlinkoBagManager::OnStart() {
-    const bool boardWasShort = PadLayout(Record().gameZonePlacedBagIndexes, gameZoneBagPlacementAreas);
-    const bool benchWasShort = PadLayout(Record().initialZonePlacedBagIndexes, initialBagPlacementAreas);
-    if (boardWasShort || benchWasShort) GameController::instance->SaveData();
+    const bool boardChanged =
+        FitLayout(Record().gameZonePlacedBagIndexes, gameZoneBagPlacementAreas, "gameZonePlacedBagIndexes");
+    const bool benchChanged = FitLayout(Record().initialZonePlacedBagIndexes, initialBagPlacementAreas,
+                                        "initialZonePlacedBagIndexes");
+    if (boardChanged || benchChanged) GameController::instance->SaveData();
 }
 
 float PlinkoBagManager::CalculatePrice(int bagsBought) {

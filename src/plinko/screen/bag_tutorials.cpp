@@ -80,7 +80,10 @@ Routine BagTutorials::StartPlacementTutorial() {
     panel->LockAddBagButton(true);
     Say("Place the bag!");
     co_await RepeatGesture(&BagTutorials::PlacementGesture);
-    panel->LockAddBagButton(false);
+    // Unlike the later refreshes, the money of the run does not count yet.
+    const float price = PlinkoBagManager::CalculatePrice(Record().addBagButtonClickAmount);
+    panel->UnlockAddBagButton(PlinkoBagManager::FirstFreeSlot(Manager().initialBagPlacementAreas) &&
+                              price <= Record().totalCollectable);
     EndLesson();
 }
 

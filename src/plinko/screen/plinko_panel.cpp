@@ -71,6 +71,11 @@ void PlinkoPanel::LockAddBagButton(bool isLocked) {
     SetUsable(*addNewBagButton, canBuyBag && !isLocked);
 }
 
+void PlinkoPanel::UnlockAddBagButton(bool isUsable) {
+    isAddBagButtonLocked = false;
+    SetUsable(*addNewBagButton, isUsable);
+}
+
 void PlinkoPanel::LockFinalContinueButton(bool isLocked) {
     SetUsable(*finalContinueButton, !isLocked);
 }

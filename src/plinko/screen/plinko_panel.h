@@ -32,6 +32,8 @@ public:
 
     // For the tutorials.
     void LockAddBagButton(bool isLocked);
+    // Until the next refresh, which takes over again.
+    void UnlockAddBagButton(bool isUsable);
     void LockFinalContinueButton(bool isLocked);
 
 private:

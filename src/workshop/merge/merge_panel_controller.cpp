@@ -139,6 +139,8 @@ void MergePanelController::SetFightButton(bool fightButtonActivated) {
 }
 
 void MergePanelController::StartShootingPhase() {
+    // A fight now would leave behind the parts that the player has just watched a video or paid for.
+    if (grantsOnTheirWay > 0) return;
     MergeZoneController::instance->StartShootingPhase();
 }
 
@@ -190,7 +192,9 @@ void MergePanelController::BuyNewPartsWithTokens() {
 
 void MergePanelController::CreateNewGunParts() {
     for (MergeItemType type : MERGE_ITEM_TYPES) SendIconToButton(type);
+    ++grantsOnTheirWay;
     After(GRANT_SECONDS, [this] {
+        --grantsOnTheirWay;
         MergeZoneController::instance->IncrementPartCounts(CalculateAdditionalGunPartAmount());
         SetAllButtons();
     });

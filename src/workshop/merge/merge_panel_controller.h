@@ -89,6 +89,8 @@ private:
     bool isTextFlashing = false;
     bool autoMergeAnimStarted = false;
     int additionalGunPartButtonClickAmount = 0;
+    // Granted parts that are still flying to their buttons, and have not been counted yet.
+    int grantsOnTheirWay = 0;
     TutorialStep tutorialStep = TutorialStep::Parts;
     bool isDPSPanelScaling = false;
     float lastAchievedDPS = 0;
