@@ -57,7 +57,8 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-// Then a frame may redraw only what has changed. Without EGL, or where the driver will not, it is false.
+// Asks that a present leave the picture in the window's buffer, so that the next frame may redraw only what
+// has changed. False without EGL, or where the driver will not.
 bool AskToKeepPictureAfterPresent() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);

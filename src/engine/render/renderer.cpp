@@ -43,19 +43,25 @@ void ClearPicture(Painter& painter, Window::Area picture, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The window pixels of a changed area of the screen.
+Window::Area PixelsOf(const ChangedArea& changed, Window::Area picture) {
+    const Vec2 pixelsPerUnit = Vec2{picture.size} / Screen::Size();
+    // A pixel more on each side, for whatever rounding puts a triangle's edge there.
+    const glm::ivec2 low = glm::floor(changed.low * pixelsPerUnit) - 1.f;
+    const glm::ivec2 high = glm::ceil(changed.high * pixelsPerUnit) + 1.f;
+    const glm::ivec2 corner = glm::clamp(low, glm::ivec2{0}, picture.size);
+    return {picture.corner + corner, glm::clamp(high, glm::ivec2{0}, picture.size) - corner};
+}
+
 } // namespace
 
 // All that a frame is drawn from, so that the next one can tell what it changes.
 struct Renderer::Frame {
-    // Also in what the world and the screen look like.
-    bool LooksLike(const Frame& other) const {
-        return pixels == other.pixels && picture.corner == other.picture.corner &&
-               picture.size == other.picture.size && textureWrites == other.textureWrites;
-    }
-
+    // In a window of the same size, from textures that nothing has written to since.
     bool HasSameWorld(const Frame& other) const {
-        return LooksLike(other) && world->LooksLike(*other.world) && solids == other.solids &&
-               blended == other.blended;
+        return pixels == other.pixels && picture.corner == other.picture.corner &&
+               picture.size == other.picture.size && textureWrites == other.textureWrites &&
+               world->LooksLike(*other.world) && solids == other.solids && blended == other.blended;
     }
 
     glm::ivec2 pixels{0};
@@ -95,12 +101,11 @@ Renderer::~Renderer() = default;
 bool Renderer::Draw() {
     Frame& frame = *parts->next;
     WriteFrame(frame);
-    const Window::Area picture = frame.picture;
-    glm::ivec2 corner = picture.corner, size = picture.size;
+    Window::Area redrawn = frame.picture;
     if (!parts->isShown || !frame.HasSameWorld(*parts->shown)) {
         DrawWorld(frame);
     } else {
-        ChangedArea changed = ChangedArea::Between(parts->shown->screen, frame.screen);
+        const ChangedArea changed = ChangedArea::Between(parts->shown->screen, frame.screen);
         if (changed.IsEmpty()) {
             lastFrame = {};
             if (!window.WasExposed()) return false;
@@ -108,17 +113,11 @@ bool Renderer::Draw() {
             if (window.KeepsPicture()) return true;
         }
         // After a present, a window that does not keep its picture holds nothing that can be drawn over.
-        if (!changed.IsEmpty() && !changed.everything && window.KeepsPicture()) {
-            const Vec2 pixelsPerUnit = Vec2{picture.size} / Screen::Size();
-            // A pixel more on each side, for whatever rounding puts a triangle's edge there.
-            const glm::ivec2 low = glm::floor(changed.low * pixelsPerUnit) - 1.f;
-            const glm::ivec2 high = glm::ceil(changed.high * pixelsPerUnit) + 1.f;
-            corner = picture.corner + glm::clamp(low, glm::ivec2{0}, picture.size);
-            size = picture.corner + glm::clamp(high, glm::ivec2{0}, picture.size) - corner;
-        }
-        parts->antiAliased->CopyToWindow(corner, size);
+        if (!changed.IsEmpty() && !changed.everything && window.KeepsPicture())
+            redrawn = PixelsOf(changed, frame.picture);
+        parts->antiAliased->CopyToWindow(redrawn.corner, redrawn.size);
     }
-    DrawScreen(frame, corner, size);
+    DrawScreen(frame, redrawn);
     lastFrame = parts->painter.TakeStats();
     std::swap(parts->shown, parts->next);
     parts->isShown = true;
@@ -172,9 +171,9 @@ void Renderer::DrawWorld(const Frame& frame) {
 
 // Straight into the window. Sprites and glyphs bring their own soft edges, and without a GPU blending them
 // into every sample of the world would cost far more.
-void Renderer::DrawScreen(const Frame& frame, glm::ivec2 corner, glm::ivec2 size) {
+void Renderer::DrawScreen(const Frame& frame, Window::Area part) {
     DrawOnlyIn(frame.picture);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    glScissor(part.corner.x, part.corner.y, part.size.x, part.size.y);
     glEnable(GL_SCISSOR_TEST);
     parts->painter.Draw(frame.screen, View::OfScreen());
     glDisable(GL_SCISSOR_TEST);

@@ -3,10 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/math.h"
+#include "engine/platform/window.h"
 #include "engine/render/frame_stats.h"
-
-class Window;
 
 // Draws the current scene into a window, which must outlive it: the world through the camera, then the
 // canvases. Drawing changes nothing in the game. It needs no engine until it draws a scene, and may
@@ -37,8 +35,8 @@ private:
     void DrawAntiAliased(const std::function<void()>& draw);
     void WriteFrame(Frame& frame);
     void DrawWorld(const Frame& frame);
-    // The screen's changed part over the world that was last drawn, in window pixels from the bottom left.
-    void DrawScreen(const Frame& frame, glm::ivec2 corner, glm::ivec2 size);
+    // Only in that part of the window, over the world that was drawn last.
+    void DrawScreen(const Frame& frame, Window::Area part);
     void WarmUp();
 
     const Window& window;
