@@ -201,6 +201,56 @@ TEST_F(RendererTest, APortraitFillsItsSquareUprightOnAClearBackground) {
     EXPECT_TRUE(Shows(middle + Vec2{0, -500}, Color::GREEN)) << "the frame goes on after the portrait";
 }
 
+// A frame that draws only what has changed must look exactly as if it had drawn everything.
+TEST_F(RendererTest, AFrameDrawsOnlyWhatHasChangedAndLooksAsIfDrawnWhole) {
+    Object& box = AddMesh(Shapes::Box({2, 2, 2}), {0, 0, 10}, Color::RED).GetObject();
+    Object& card = AddWidget(*canvas, {700, 400});
+    card.Add<Image>(Sprite::RoundedBox(60), BLUE);
+    Image& badge = AddWidget(card, {300, 120}, {0, 80, 0}).Add<Image>(Sprite::RoundedBox(40), Color::GREEN);
+    Text& label = AddWidget(card, {400, 100}, {0, -100, 0}).Add<Text>("1", 80);
+    Draw();
+    const int whole = LastFrameStats().triangles;
+    Draw();
+    EXPECT_FALSE(LastScreenshotDrewAnything()) << "nothing had changed";
+
+    struct Case {
+        std::string change;
+        std::function<void()> make;
+        bool onlyTheScreen;
+    };
+    const Case cases[] = {
+        {"a widget swells", [&] { badge.GetObject().SetLocalScale(1.04f); }, true},
+        {"it shrinks back, and leaves nothing of its larger self",
+         [&] { badge.GetObject().SetLocalScale(1); }, true},
+        {"it moves",
+         [&] {
+             badge.GetObject().SetLocalPosition({60, 90, 0});
+         },
+         true},
+        {"it fades", [&] { badge.color = Color::GREEN.WithAlpha(0.5f); }, true},
+        {"a text gets longer", [&] { label.text = "12"; }, false},
+        {"a mesh turns",
+         [&] {
+             box.SetLocalEuler({0, 30, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        Draw();
+        ASSERT_TRUE(LastScreenshotDrewAnything());
+        if (c.onlyTheScreen) {
+            EXPECT_LT(LastFrameStats().triangles, whole);
+        }
+        const Bitmap drawn = picture;
+        const Bitmap fromScratch = TakeScreenshotFromScratch();
+        ASSERT_EQ(drawn.Size(), fromScratch.Size());
+        EXPECT_TRUE(
+            std::equal(drawn.Data(), drawn.Data() + drawn.Size().x * drawn.Size().y, fromScratch.Data()));
+    }
+}
+
 TEST_F(RendererTest, AMissingIconIsNamed) {
     AddWidget(*canvas, {100, 100}).Add<Image>(Sprite::Icon("no_such_icon"));
     EXPECT_THAT([this] { Draw(); },

@@ -14,6 +14,7 @@ struct Studio {
 };
 
 FrameStats lastFrame;
+bool drewAnything = false;
 
 Studio& StudioOfSize(glm::ivec2 pixels) {
     static auto studio = std::make_unique<Studio>(pixels);
@@ -29,9 +30,15 @@ Studio& StudioOfSize(glm::ivec2 pixels) {
 
 Bitmap TakeScreenshot() {
     Studio& studio = StudioOfSize(Screen::Size() / 2.f);
-    studio.renderer.Draw();
+    drewAnything = studio.renderer.Draw();
     lastFrame = studio.renderer.LastFrame();
     return studio.window.ReadPixels();
+}
+
+Bitmap TakeScreenshotFromScratch() {
+    // After an empty frame nothing that the window holds can be drawn over.
+    StudioOfSize(Screen::Size() / 2.f).renderer.DrawEmptyFrame();
+    return TakeScreenshot();
 }
 
 void SaveScreenshot(const std::string& path) {
@@ -40,4 +47,8 @@ void SaveScreenshot(const std::string& path) {
 
 FrameStats LastFrameStats() {
     return lastFrame;
+}
+
+bool LastScreenshotDrewAnything() {
+    return drewAnything;
 }

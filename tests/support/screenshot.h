@@ -12,3 +12,7 @@ void SaveScreenshot(const std::string& path);
 
 // What the last screenshot took to draw.
 FrameStats LastFrameStats();
+// False when it found the frame unchanged, and the window still held it.
+bool LastScreenshotDrewAnything();
+// Draws the whole frame anew, as after a change of window.
+Bitmap TakeScreenshotFromScratch();

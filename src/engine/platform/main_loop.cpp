@@ -48,7 +48,6 @@ void RunMainLoop(Engine& engine, Window& window, Renderer& renderer) {
         const int steps = pacer.WaitForSteps();
         window.HandleEvents();
         for (int step = 0; step < steps && !Engine::Failure(); ++step) engine.Step();
-        renderer.Draw();
-        window.Present();
+        if (renderer.Draw()) window.Present();
     }
 }

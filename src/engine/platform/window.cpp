@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -56,6 +57,18 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Asks that a present leave the picture in the window's buffer, so that the next frame may redraw only what
+// has changed. False without EGL, or where the driver will not.
+bool AskToKeepPictureAfterPresent() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -64,6 +77,8 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through EGL the window can be asked to keep its picture.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Nobody reads an offscreen window's events, so SDL must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     const SilencedStderr silence;
@@ -86,6 +101,8 @@ Window::Window(const std::string& title) : video(false) {
 
 Window::Window(Offscreen offscreen) : video(true) {
     Open("", offscreen.pixels, SDL_WINDOW_HIDDEN);
+    // Its surface is a buffer of pixels, which a present leaves as it is.
+    keepsPicture = true;
 }
 
 Window::~Window() {
@@ -98,7 +115,10 @@ void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (context) return;
+    if (context) {
+        keepsPicture = AskToKeepPictureAfterPresent();
+        return;
+    }
     const std::string failure = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
     throw std::runtime_error("cannot open a window with OpenGL ES 3.0: " + failure);
@@ -139,6 +159,7 @@ Window::Area Window::Picture() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window);
+    exposed = false;
 }
 
 void Window::PresentAndWait() {
@@ -167,6 +188,7 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowChange(uint8_t change) {
     switch (change) {
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:

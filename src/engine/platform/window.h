@@ -45,6 +45,11 @@ public:
     Area Picture() const;
 
     void Present();
+    // What has been drawn is still there after Present, so that the next frame may draw only what
+    // differs.
+    bool KeepsPicture() const { return keepsPicture; }
+    // The window has lost what it showed since the last Present, and must be shown it again.
+    bool WasExposed() const { return exposed; }
     // Returns only when the frame has been drawn to its last pixel.
     void PresentAndWait();
     // For an offscreen window: what has been drawn last.
@@ -71,5 +76,5 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::optional<int64_t> finger;
-    bool focused = true, closed = false;
+    bool focused = true, closed = false, keepsPicture = false, exposed = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/draw/changed_area.h"
 #include "engine/render/draw/font.h"
 #include "engine/render/draw/screen_pass.h"
 #include "engine/render/draw/sky.h"
@@ -13,6 +14,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/portrait.h"
 #include "engine/render/gl/sprite_store.h"
+#include "engine/render/gl/texture.h"
 
 namespace {
 
@@ -41,7 +43,34 @@ void ClearPicture(Painter& painter, Window::Area picture, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The window pixels of a changed area of the screen.
+Window::Area PixelsOf(const ChangedArea& changed, Window::Area picture) {
+    const Vec2 pixelsPerUnit = Vec2{picture.size} / Screen::Size();
+    // A pixel more on each side, for whatever rounding puts a triangle's edge there.
+    const glm::ivec2 low = glm::floor(changed.low * pixelsPerUnit) - 1.f;
+    const glm::ivec2 high = glm::ceil(changed.high * pixelsPerUnit) + 1.f;
+    const glm::ivec2 corner = glm::clamp(low, glm::ivec2{0}, picture.size);
+    return {picture.corner + corner, glm::clamp(high, glm::ivec2{0}, picture.size) - corner};
+}
+
 } // namespace
+
+// All that a frame is drawn from, so that the next one can tell what it changes.
+struct Renderer::Frame {
+    // In a window of the same size, from textures that nothing has written to since.
+    bool HasSameWorld(const Frame& other) const {
+        return pixels == other.pixels && picture.corner == other.picture.corner &&
+               picture.size == other.picture.size && textureWrites == other.textureWrites &&
+               world->LooksLike(*other.world) && solids == other.solids && blended == other.blended;
+    }
+
+    glm::ivec2 pixels{0};
+    Window::Area picture;
+    uint64_t textureWrites = 0;
+    std::optional<View> world;
+    // The world's solid things, then what is blended into it; then the canvases.
+    DrawList solids, blended, screen;
+};
 
 struct Renderer::Parts {
     // Draws what has been written to the list, and empties it.
@@ -56,6 +85,10 @@ struct Renderer::Parts {
     SpriteStore sprites{painter, atlas};
     SolidPass solids{sprites};
     DrawList list;
+    // What the window shows, and the frame that takes its place.
+    std::unique_ptr<Frame> shown = std::make_unique<Frame>(), next = std::make_unique<Frame>();
+    // The window and the anti-aliased world hold what `shown` says.
+    bool isShown = false;
     std::optional<Framebuffer> antiAliased;
 };
 
@@ -65,11 +98,30 @@ Renderer::Renderer(const Window& window) : window(window), parts(std::make_uniqu
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
-    parts->list.Clear();
-    DrawAntiAliased([this] { DrawWorld(); });
-    DrawScreen();
+bool Renderer::Draw() {
+    Frame& frame = *parts->next;
+    WriteFrame(frame);
+    Window::Area redrawn = frame.picture;
+    if (!parts->isShown || !frame.HasSameWorld(*parts->shown)) {
+        DrawWorld(frame);
+    } else {
+        const ChangedArea changed = ChangedArea::Between(parts->shown->screen, frame.screen);
+        if (changed.IsEmpty()) {
+            lastFrame = {};
+            if (!window.WasExposed()) return false;
+            // The back buffer still holds all of it.
+            if (window.KeepsPicture()) return true;
+        }
+        // After a present, a window that does not keep its picture holds nothing that can be drawn over.
+        if (!changed.IsEmpty() && !changed.everything && window.KeepsPicture())
+            redrawn = PixelsOf(changed, frame.picture);
+        parts->antiAliased->CopyToWindow(redrawn.corner, redrawn.size);
+    }
+    DrawScreen(frame, redrawn);
     lastFrame = parts->painter.TakeStats();
+    std::swap(parts->shown, parts->next);
+    parts->isShown = true;
+    return true;
 }
 
 void Renderer::DrawEmptyFrame() {
@@ -79,6 +131,7 @@ void Renderer::DrawEmptyFrame() {
         parts->Submit({});
     });
     lastFrame = parts->painter.TakeStats();
+    parts->isShown = false;
 }
 
 void Renderer::DrawAntiAliased(const std::function<void()>& draw) {
@@ -89,28 +142,41 @@ void Renderer::DrawAntiAliased(const std::function<void()>& draw) {
     target->CopyToWindow();
 }
 
-void Renderer::DrawWorld() {
-    auto& [painter, atlas, font, sprites, solids, list, antiAliased] = *parts;
-    const Window::Area picture = window.Picture();
-    const View view = View::OfWorld();
-    ClearPicture(painter, picture, view.atmosphere.horizon);
+// All is written before anything is drawn: writing may add to the atlas, which would change what was
+// drawn before.
+void Renderer::WriteFrame(Frame& frame) {
+    auto& [painter, atlas, font, sprites, solids, list, shown, next, isShown, antiAliased] = *parts;
+    frame.pixels = window.PixelSize();
+    frame.picture = window.Picture();
+    const View& world = frame.world.emplace(View::OfWorld());
+    for (DrawList* written : {&frame.solids, &frame.blended, &frame.screen}) written->Clear();
 
-    WriteSky(list, view);
-    solids.Write(list, view);
-    parts->Submit(view);
+    WriteSky(frame.solids, world);
+    solids.Write(frame.solids, world);
+    const auto pixelWidth = static_cast<float>(frame.picture.size.x);
+    TransparentPass{frame.blended, sprites, font, world, pixelWidth}.Write();
 
-    TransparentPass{list, sprites, font, view, static_cast<float>(picture.size.x)}.Write();
-    parts->Submit(view);
+    FlatWriter flats{frame.screen, sprites, font};
+    WriteScreen(flats, pixelWidth / Screen::WIDTH);
+    frame.textureWrites = Texture::WriteCount();
+}
+
+void Renderer::DrawWorld(const Frame& frame) {
+    DrawAntiAliased([&] {
+        ClearPicture(parts->painter, frame.picture, frame.world->atmosphere.horizon);
+        parts->painter.Draw(frame.solids, *frame.world);
+        parts->painter.Draw(frame.blended, *frame.world);
+    });
 }
 
 // Straight into the window. Sprites and glyphs bring their own soft edges, and without a GPU blending them
 // into every sample of the world would cost far more.
-void Renderer::DrawScreen() {
-    const Window::Area picture = window.Picture();
-    DrawOnlyIn(picture);
-    FlatWriter flats{parts->list, parts->sprites, parts->font};
-    WriteScreen(flats, static_cast<float>(picture.size.x) / Screen::WIDTH);
-    parts->Submit(View::OfScreen());
+void Renderer::DrawScreen(const Frame& frame, Window::Area part) {
+    DrawOnlyIn(frame.picture);
+    glScissor(part.corner.x, part.corner.y, part.size.x, part.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    parts->painter.Draw(frame.screen, View::OfScreen());
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // A driver compiles a shader again for each state that it is first drawn with, which would stall play.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct DrawVertex {
     // What is read from the atlas is multiplied by x, and y is added.
     Vec2 ramp{1, 0};
 };
+
+// So that vertices compare as bytes.
+static_assert(sizeof(DrawVertex) == 15 * sizeof(float));
 
 enum class Layer {
     // Behind all that is drawn later.
@@ -52,6 +56,8 @@ public:
     struct Batch {
         Material material;
         size_t firstIndex;
+
+        bool operator==(const Batch&) const = default;
     };
 
     // For the triangles added from now on.
@@ -83,6 +89,13 @@ public:
         vertexCount = 0;
         indices.clear();
         batches.clear();
+    }
+
+    // Whether both draw the same triangles in the same way.
+    bool operator==(const DrawList& other) const {
+        return vertexCount == other.vertexCount && batches == other.batches && indices == other.indices &&
+               (vertexCount == 0 ||
+                std::memcmp(vertices.data(), other.vertices.data(), vertexCount * sizeof(DrawVertex)) == 0);
     }
 
     std::span<const DrawVertex> Vertices() const { return {vertices.data(), vertexCount}; }

@@ -24,6 +24,15 @@ View View::OfScreen() {
     return view;
 }
 
+bool View::LooksLike(const View& other) const {
+    const Atmosphere &air = atmosphere, &otherAir = other.atmosphere;
+    return viewProjection == other.viewProjection && eye == other.eye && rotation == other.rotation &&
+           toSun == other.toSun && sunLight == other.sunLight && air.zenith == otherAir.zenith &&
+           air.horizon == otherAir.horizon && air.lightFromSky == otherAir.lightFromSky &&
+           air.lightFromGround == otherAir.lightFromGround && air.fogStart == otherAir.fogStart &&
+           air.fogEnd == otherAir.fogEnd;
+}
+
 Frustum::Frustum(const View& view)
     : eye(view.eye),
       forward(view.rotation * FORWARD),

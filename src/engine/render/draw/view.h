@@ -23,6 +23,9 @@ struct View {
     // Screen units, flat.
     static View OfScreen();
 
+    // Whether both show what is drawn alike: from the same place, in the same light and air.
+    bool LooksLike(const View& other) const;
+
     Mat4 viewProjection{1};
     Vec3 eye;
     Quat rotation = NO_ROTATION;

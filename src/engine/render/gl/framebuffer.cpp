@@ -43,9 +43,11 @@ void Framebuffer::DrawInto(const std::function<void()>& draw) {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void Framebuffer::CopyToWindow() const {
+void Framebuffer::CopyToWindow(glm::ivec2 corner, glm::ivec2 partSize) const {
+    const glm::ivec2 end = corner + partSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 

@@ -23,7 +23,9 @@ public:
     // Calls `draw` with GL drawing into all of this, and then turns GL back to where it was.
     void DrawInto(const std::function<void()>& draw);
     // Averages the samples of each pixel.
-    void CopyToWindow() const;
+    void CopyToWindow() const { CopyToWindow({}, size); }
+    // Only the pixels of that part, from the bottom left.
+    void CopyToWindow(glm::ivec2 corner, glm::ivec2 partSize) const;
     Bitmap Read() const;
 
 private:

@@ -33,6 +33,7 @@ Texture::~Texture() {
 }
 
 void Texture::Write(glm::ivec2 corner, Bitmap bitmap) {
+    ++writeCount;
     glBindTexture(GL_TEXTURE_2D, id);
     for (int level = 0; level < levels; ++level) {
         if (level > 0) bitmap = bitmap.Halved();

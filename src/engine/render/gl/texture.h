@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/bitmap.h"
 
 // A mipmapped picture on the GL side.
@@ -18,8 +20,12 @@ public:
     void Write(glm::ivec2 corner, Bitmap bitmap);
 
     unsigned Id() const { return id; }
+    // Of all textures so far: a picture that was drawn before the last write may look different now.
+    static uint64_t WriteCount() { return writeCount; }
 
 private:
+    static inline uint64_t writeCount = 0;
+
     unsigned id = 0;
     int levels;
 };
