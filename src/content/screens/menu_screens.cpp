@@ -13,11 +13,11 @@ namespace {
 constexpr float CARD_WIDTH = 800;
 constexpr Vec2 MAIN_BUTTON_SIZE{640, 190}, SIDE_BUTTON_SIZE{560, 150};
 
+// The pause and settings cards stand still over a frozen game, so that a paused game costs nothing to show;
+// only the game-over card's button beckons.
 Button& AddMainButton(Object& card, std::string name, std::string caption, const std::string& icon) {
-    Button& button = AddButton(card, std::move(name), std::move(caption), MAIN, {{0, 360}, Anchor::BOTTOM},
-                               MAIN_BUTTON_SIZE, icon);
-    Pulse(button.GetObject(), 1.04f);
-    return button;
+    return AddButton(card, std::move(name), std::move(caption), MAIN, {{0, 360}, Anchor::BOTTOM},
+                     MAIN_BUTTON_SIZE, icon);
 }
 
 Button& AddSideButton(Object& card, std::string name, std::string caption, const std::string& icon) {
@@ -38,6 +38,7 @@ void AddGameOverScreen(GameScene& scene) {
     AddIcon(*panel.collectable, "coin", 108, {{28, 0}, Anchor::LEFT});
 
     panel.tapToRestartButton = AddMainButton(card, "Restart Button", "TRY AGAIN", "retry");
+    Pulse(panel.tapToRestartButton->GetObject(), 1.04f);
     panel.settingsButton = AddSideButton(card, "Settings Button", "SETTINGS", "gear");
 }
 
