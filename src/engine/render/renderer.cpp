@@ -66,6 +66,9 @@ Renderer::Renderer(const Window& window) : window(window), parts(std::make_uniqu
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    parts->sprites.MakeNew();
+    // Portraits are drawn too, but are no part of the frame.
+    parts->painter.TakeStats();
     parts->list.Clear();
     DrawAntiAliased([this] { DrawWorld(); });
     DrawScreen();

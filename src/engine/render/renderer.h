@@ -11,7 +11,8 @@ class Window;
 // canvases. Drawing changes nothing in the game. It needs no engine until it draws a scene, and may
 // serve one engine after another.
 //
-// A missing shader, font or icon throws an error that names it.
+// A missing shader, font or icon throws an error that names it, as soon as it is known rather than shown:
+// every sprite that exists is drawn into pixels at the start of the next frame.
 class Renderer {
 public:
     explicit Renderer(const Window& window);
