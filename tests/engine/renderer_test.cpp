@@ -257,6 +257,25 @@ TEST_F(RendererTest, AMissingIconIsNamed) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("icons/no_such_icon.svg")));
 }
 
+// So that whatever is made before play is ready for it, and a broken picture is found at once.
+TEST_F(RendererTest, ASpriteIsMadeInTheNextFrameWhetherItShowsOrNot) {
+    struct Case {
+        std::function<Sprite()> make;
+        std::string named;
+    };
+    const auto nothing = [] { return Shape{}.Build(); };
+    for (const Case& c :
+         {Case{[] { return Sprite::Icon("unshown_missing_icon"); }, "icons/unshown_missing_icon.svg"},
+          Case{[&] { return Sprite::OfModel("model of nothing", nothing, {}); }, "\"model of nothing\""}}) {
+        SCOPED_TRACE(c.named);
+        Draw();
+        c.make();
+        EXPECT_THAT([this] { Draw(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.named)));
+        EXPECT_NO_THROW(Draw()) << "it is named once, and again only where it shows";
+    }
+}
+
 TEST_F(RendererTest, ATallerScreenIsDrawnToItsTop) {
     Draw();
     Screen::FitWindow({540, 1260});

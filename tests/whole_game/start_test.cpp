@@ -51,7 +51,8 @@ TEST_F(StartTest, TheDataFolderMustBeWritableAndFree) {
 
 TEST_F(StartTest, AMissingAssetIsNamed) {
     Install();
-    for (const std::string asset : {"icons/coin.svg", "shaders/surface.frag"}) {
+    // The needle shows only at the end of a level, but every picture is made before play.
+    for (const std::string asset : {"icons/coin.svg", "icons/needle.svg", "shaders/surface.frag"}) {
         const std::string path = folder.PathOf("share/boltline/" + asset);
         std::filesystem::rename(path, path + ".away");
         ExpectRefusal(Boltline(), asset);

@@ -22,10 +22,15 @@ double MillisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// To the nearest 1 / parts.
+double Rounded(double value, double parts) {
+    return std::round(value * parts) / parts;
+}
+
 double Percentile(std::vector<double> times, size_t percent) {
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
-    return std::round(times[(times.size() - 1) * percent / 100] * 1000) / 1000;
+    return Rounded(times[(times.size() - 1) * percent / 100], 1000);
 }
 
 long PeakMegabytes() {
@@ -53,6 +58,7 @@ void Benchmark::MeasureFrame(Game& game) {
     largest.triangles = std::max(largest.triangles, renderer.LastFrame().triangles);
     largest.drawCalls = std::max(largest.drawCalls, renderer.LastFrame().drawCalls);
 
+    if (wasInLevel && Sight::IsLevelUp()) NoteFrameInLevel(frames.back());
     if (wasInLevel && !Sight::IsLevelUp()) {
         isChangingLevel = true;
         levelChanges.push_back(0);
@@ -61,8 +67,23 @@ void Benchmark::MeasureFrame(Game& game) {
     if (Sight::IsLevelUp()) isChangingLevel = false;
 }
 
+// After the step, since the frame shows what the step left.
+void Benchmark::NoteFrameInLevel(double ms) {
+    const int level = Sight::ShownLevel();
+    if (worstFrames.empty() || worstFrames.back().level != level) worstFrames.push_back({level});
+    if (ms > worstFrames.back().ms) worstFrames.back() = {level, ms, Sight::Phase()};
+}
+
 nlohmann::ordered_json Benchmark::Report() const {
-    return {{"floor_ms", Percentile(floors, 50)},
+    const double floor = Percentile(floors, 50);
+    auto worst = nlohmann::ordered_json::array();
+    for (const WorstFrame& frame : worstFrames) {
+        worst.push_back({{"level", frame.level},
+                         {"ms", Rounded(frame.ms, 1000)},
+                         {"floors", floor > 0 ? Rounded(frame.ms / floor, 10) : 0},
+                         {"showing", frame.showing}});
+    }
+    return {{"floor_ms", floor},
             {"frame_ms",
              {{"p50", Percentile(frames, 50)},
               {"p99", Percentile(frames, 99)},
@@ -71,5 +92,6 @@ nlohmann::ordered_json Benchmark::Report() const {
             {"level_change_ms", Percentile(levelChanges, 100)},
             {"triangles_max", largest.triangles},
             {"draw_calls_max", largest.drawCalls},
-            {"peak_rss_mb", PeakMegabytes()}};
+            {"peak_rss_mb", PeakMegabytes()},
+            {"worst_frames", worst}};
 }

@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
                    "Write a picture of each phase and screen into this folder");
     app.add_flag("--tall", options.tallScreen, "Play on a 9:21 screen");
     app.add_option("--sound", options.soundFile, "Write all that would have been heard into this WAV file");
-    app.add_flag("--benchmark", options.benchmark, "Draw every frame, and report the times");
+    app.add_flag(
+        "--benchmark", options.benchmark,
+        "Draw every frame, and report the times, with the slowest frame of each level and what it showed");
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
     options.player = players.at(player);

@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include "core/data/player_data.h"
-#include "core/game_controller.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "sight.h"
@@ -26,7 +24,7 @@ void Photographer::Watch() {
     stepsInPhase = now == std::exchange(phase, now) ? stepsInPhase + 1 : 0;
     if (stepsInPhase % STEPS_BETWEEN_PICTURES != STEPS_TO_SETTLE) return;
 
-    const int shownLevel = GameController::instance ? Record().level : PlayerData::SavedLevel();
+    const int shownLevel = Sight::ShownLevel();
     if (std::exchange(level, shownLevel) != shownLevel) picturesOfLevel = 0;
     renderer.Draw();
     window.SaveScreenshot(

@@ -58,6 +58,10 @@ std::string Phase() {
     return "loading";
 }
 
+int ShownLevel() {
+    return GameController::instance ? Record().level : PlayerData::SavedLevel();
+}
+
 bool CanPress(Ref<Button> button) {
     return button && button->IsLive() && button->interactable &&
            EventSystem::TargetAt(button->GetObject().Position()) == button->GetObject();

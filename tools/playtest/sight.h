@@ -18,6 +18,8 @@ Ref<T> CurrentScreen() {
 }
 // "loading", "start", "screw-half", "merge" and so on.
 std::string Phase();
+// The level that the screen is about, also between two.
+int ShownLevel();
 // It shows, is not greyed, and nothing lies over it.
 bool CanPress(Ref<Button> button);
 

@@ -144,6 +144,10 @@ std::shared_ptr<const Throwable::Effects> HitEffects(Color plainColor) {
                            .IceGrenadeExplosionParticleGO = IceExplosion()});
 }
 
+std::vector<Sprite> ShotPictures() {
+    return {Bang(), Ring(), Shard(), Snowflake()};
+}
+
 std::vector<Burst> MuzzleFlash() {
     return {Flash(Bang(), ShotColors::PLAIN, 0.6f, 1.6f, 0.1f),
             Flash(Bang(), ShotColors::SPARK, 0.4f, 1.4f, 0.08f)};

@@ -7,3 +7,5 @@
 std::shared_ptr<const Throwable::Effects> HitEffects(Color plainColor);
 
 std::vector<Burst> MuzzleFlash();
+// What those are made of.
+std::vector<Sprite> ShotPictures();

@@ -16,14 +16,6 @@ constexpr int TEXT_ORDER = -1, TEXT_BACKGROUND_ORDER = -2;
 constexpr Vec2 TEXT_BOX{180, 68}, BACKGROUND_MARGIN{30, 0};
 constexpr float TEXT_SIZE = 50, TEXT_POP_SECONDS = 0.2f;
 
-// Squashed, so that it seems to lie on the deck.
-Sprite ShockRing() {
-    return Sprite::Painted("shock ring", 64, 64, [](Vec2 uv) {
-        const float radius = glm::length((uv - 0.5f) * Vec2{2, 2.7f});
-        return Color::WHITE.WithAlpha(glm::smoothstep(0.14f, 0.08f, std::abs(radius - 0.84f)));
-    });
-}
-
 std::vector<Burst> DustBursts() {
     return {{.sprite = ShockRing(),
              .count = 1,
@@ -46,6 +38,14 @@ std::vector<Burst> DustBursts() {
 }
 
 } // namespace
+
+// Squashed, so that it seems to lie on the deck.
+Sprite ShockRing() {
+    return Sprite::Painted("shock ring", 64, 64, [](Vec2 uv) {
+        const float radius = glm::length((uv - 0.5f) * Vec2{2, 2.7f});
+        return Color::WHITE.WithAlpha(glm::smoothstep(0.14f, 0.08f, std::abs(radius - 0.84f)));
+    });
+}
 
 void BuildScrewDust(Object& dust) {
     dust.name = "Dust";

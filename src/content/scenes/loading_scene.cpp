@@ -1,6 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/data_assets.h"
+#include "content/scenes/every_picture.h"
 #include "content/screens/loading_screen.h"
 #include "content/sounds.h"
 #include "core/level_controller.h"
@@ -32,6 +33,7 @@ void AddLevelManager(Object& root, const LevelSource& levels) {
 } // namespace
 
 void BuildLoadingScene(Object& root, const LevelSource& levels) {
+    MakeEveryPicture();
     AddRemoteVariables(root);
     AddLevelManager(root, levels);
     root.AddChild("Ad Controller").Add<AdController>();

@@ -47,11 +47,6 @@ Shape LowerLimb(float length, float radius) {
     return Lathe({{radius * 0.9f, -length}, {radius, 0}}, 5);
 }
 
-Sprite StarSprite() {
-    return Sprite::OfModel("dizzy star", [] { return Prism(StarOutline(1, 0.48f), 0.1f).Build(); },
-                           {.pixels = 64});
-}
-
 // The meshes of one kind of stickman.
 struct BodyParts {
     explicit BodyParts(const StickmanLook& look) {
@@ -129,7 +124,7 @@ struct Puppeteer {
 
     void KnockOut() {
         head->Get<MeshRenderer>()->mesh = std::exchange(knockedOutHead, nullptr);
-        const Burst stars{.sprite = StarSprite(),
+        const Burst stars{.sprite = DizzyStar(),
                           .colors = {Palette::MONEY, Palette::ORANGE},
                           .count = 8,
                           .life = {0.5f, 0.7f},
@@ -167,6 +162,11 @@ struct Puppeteer {
 };
 
 } // namespace
+
+Sprite DizzyStar() {
+    return Sprite::OfModel("dizzy star", [] { return Prism(StarOutline(1, 0.48f), 0.1f).Build(); },
+                           {.pixels = 64});
+}
 
 Figure AddFigure(Object& parent, const StickmanLook& look) {
     const BodyParts parts{look};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/stickmen/poses.h"
+#include "engine/render/sprite.h"
 #include "runner/stickmen/stickman_items.h"
 
 // What one kind of stickman looks like and how he carries on.
@@ -22,3 +23,5 @@ struct Figure {
 };
 
 Figure AddFigure(Object& parent, const StickmanLook& look);
+// What a knocked-out stickman sees.
+Sprite DizzyStar();

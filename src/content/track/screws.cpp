@@ -175,6 +175,10 @@ void AddPaintedHeads(Object& bed) {
 
 } // namespace
 
+std::vector<Sprite> ScrewPictures() {
+    return {Tile(ROAD_FINISH), Tile(GATE_FINISH), Tile(STRONG_GATE_FINISH), Thread()};
+}
+
 void AddScrewBed(Object& root, const std::vector<Footprint>& clearings) {
     const Vec2 start{0, -ROWS_BEFORE_START * SCREW_SPACING.y};
     Object& bed = root.AddChild("Screw Bed", {start.x, 0, start.y});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/levels/piece.h"
+#include "engine/render/sprite.h"
 #include "workshop/screws/screw_parent_manager.h"
 
 inline constexpr float SCREW_SCALE = 6.5f;
@@ -18,3 +19,5 @@ inline constexpr float STRUCK_SCREW_HEIGHT = 1.3f;
 void AddScrewBed(Object& root, const std::vector<Footprint>& clearings);
 // One opaque tile of a gate's plate, with its screw. `parent` is a child of the gate.
 void AddGateScrew(Object& parent, Vec3 localPosition, float coefficient);
+// The faces and threads of all kinds of screw.
+std::vector<Sprite> ScrewPictures();

@@ -99,6 +99,9 @@ Renderer::Renderer(const Window& window) : window(window), parts(std::make_uniqu
 Renderer::~Renderer() = default;
 
 bool Renderer::Draw() {
+    parts->sprites.MakeNew();
+    // Portraits are drawn too, but are no part of the frame.
+    parts->painter.TakeStats();
     Frame& frame = *parts->next;
     WriteFrame(frame);
     Window::Area redrawn = frame.picture;

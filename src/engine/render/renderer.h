@@ -14,7 +14,8 @@
 // when the picture would be the same, and only the changed part of the screen over a world that stands
 // still. Its picture is the same either way.
 //
-// A missing shader, font or icon throws an error that names it.
+// A missing shader, font or icon throws an error that names it, as soon as it is known rather than shown:
+// every sprite that exists is drawn into pixels at the start of the next frame.
 class Renderer {
 public:
     explicit Renderer(const Window& window);

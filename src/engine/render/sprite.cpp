@@ -10,12 +10,17 @@ constexpr int CIRCLE_PIXELS = 256, GLOW_PIXELS = 64, BOX_PIXELS = 128;
 // The share of the rounded box's picture that one corner takes.
 constexpr float BOX_CORNER = 0.375f;
 
+std::vector<std::shared_ptr<const SpriteSource>>& Sources() {
+    static std::vector<std::shared_ptr<const SpriteSource>> sources;
+    return sources;
+}
+
 // The first recipe given for a key stands.
 template <class Recipe>
 Sprite Shared(const std::string& key, Recipe recipe) {
-    static std::unordered_map<std::string, std::shared_ptr<const SpriteSource>> sources;
-    auto& source = sources[key];
-    if (!source) source = std::make_shared<SpriteSource>(SpriteSource{std::move(recipe)});
+    static std::unordered_map<std::string, std::shared_ptr<const SpriteSource>> byKey;
+    auto& source = byKey[key];
+    if (!source) source = Sources().emplace_back(std::make_shared<SpriteSource>(key, std::move(recipe)));
     Sprite sprite;
     sprite.source = source;
     return sprite;
@@ -39,6 +44,10 @@ Color PaintRoundedBox(Vec2 point) {
 }
 
 } // namespace
+
+const std::vector<std::shared_ptr<const SpriteSource>>& SpriteSource::All() {
+    return Sources();
+}
 
 Sprite Sprite::Icon(const std::string& name) {
     return Shared(name, SpriteSource::Icon{"icons/" + name + ".svg"});

@@ -9,8 +9,9 @@
 
 struct SpriteSource;
 
-// A picture. Making one costs next to nothing and needs no GL: it is drawn into pixels the first time
-// it is shown, and sprites made from the same name or key share those. An empty sprite is plain white.
+// A picture. Making one costs next to nothing and needs no GL: the renderer draws it into pixels at its
+// next frame, whether it shows or not, and sprites made from the same name or key share those. So a
+// sprite is best made before play. An empty sprite is plain white.
 class Sprite {
 public:
     // How a model poses for its picture: it is turned, seen from -z and fitted into the square.

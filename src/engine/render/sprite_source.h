@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
 // The recipe for a sprite's pixels. There is one for each name or key and it lasts as long as the
 // program, so its address identifies the picture.
 struct SpriteSource {
+    // In the order made, so that whoever draws them can tell which are new.
+    static const std::vector<std::shared_ptr<const SpriteSource>>& All();
+
     struct Icon {
         std::string assetName;
     };
@@ -21,5 +26,10 @@ struct SpriteSource {
         Sprite::Portrait portrait;
     };
 
+    // The name or key it was made for, by which an error names it.
+    std::string key;
     std::variant<Icon, Painting, Model> recipe;
+    // Once its pixels could not be made, a renderer that comes later no longer makes it ahead, and only
+    // where it is shown is it named again.
+    mutable bool isBroken = false;
 };

@@ -7,15 +7,36 @@ SpriteStore::SpriteStore(Painter& painter, Atlas& atlas) : painter(painter), atl
     regions[nullptr] = atlas.Add(Bitmap::Painted({1, 1}, [](Vec2) { return Color::WHITE; }));
 }
 
+void SpriteStore::MakeNew() {
+    const auto& all = SpriteSource::All();
+    while (knownSources < all.size()) {
+        const SpriteSource* source = all[knownSources++].get();
+        if (source->isBroken) continue;
+        try {
+            RegionOf(source);
+            if (std::holds_alternative<SpriteSource::Painting>(source->recipe)) TextureOf(source);
+        } catch (const std::exception&) {
+            source->isBroken = true;
+            throw;
+        }
+    }
+}
+
 const AtlasRegion& SpriteStore::InAtlas(const Sprite& sprite) {
-    const SpriteSource* source = sprite.source.get();
+    return RegionOf(sprite.source.get());
+}
+
+unsigned SpriteStore::OwnTexture(const Sprite& sprite) {
+    return TextureOf(sprite.source.get());
+}
+
+const AtlasRegion& SpriteStore::RegionOf(const SpriteSource* source) {
     auto found = regions.find(source);
     if (found == regions.end()) found = regions.emplace(source, atlas.Add(PixelsOf(*source))).first;
     return found->second;
 }
 
-unsigned SpriteStore::OwnTexture(const Sprite& sprite) {
-    const SpriteSource* source = sprite.source.get();
+unsigned SpriteStore::TextureOf(const SpriteSource* source) {
     auto found = textures.find(source);
     if (found == textures.end()) found = textures.try_emplace(source, PixelsOf(*source)).first;
     return found->second.Id();
@@ -30,5 +51,8 @@ Bitmap SpriteStore::PixelsOf(const SpriteSource& source) {
     }
     const auto& model = std::get<SpriteSource::Model>(source.recipe);
     const Mesh mesh = model.build();
-    return mesh ? TakePortrait(painter, *mesh, model.portrait) : Bitmap{{1, 1}};
+    if (!mesh || mesh->indices.empty()) {
+        throw std::runtime_error("the model of the picture \"" + source.key + "\" has no triangles");
+    }
+    return TakePortrait(painter, *mesh, model.portrait);
 }
