@@ -53,6 +53,11 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
+    // Of the gloves, only the next to be won can show in this level.
+    if (const ItemVariable* next = itemVariableManager->GetNextGloveItemVariable()) {
+        next->ItemImage.Want();
+        next->ItemOutlineImage.Want();
+    }
     isDoubleHandActivated = true;
     if (!playerData.tutorialPlayed) BringLevelEndCloser();
 }

@@ -276,6 +276,16 @@ TEST_F(RendererTest, ASpriteIsMadeInTheNextFrameWhetherItShowsOrNot) {
     }
 }
 
+TEST_F(RendererTest, ASpriteMadeWhenWantedWaitsUntilItIs) {
+    const auto nothing = [] { return Shape{}.Build(); };
+    Draw();
+    const Sprite waiting = Sprite::OfModel("wanted model of nothing", nothing, {}).MadeWhenWanted();
+    EXPECT_NO_THROW(Draw());
+    waiting.Want();
+    EXPECT_THAT([this] { Draw(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        testing::HasSubstr("\"wanted model of nothing\"")));
+}
+
 TEST_F(RendererTest, ATallerScreenIsDrawnToItsTop) {
     Draw();
     Screen::FitWindow({540, 1260});

@@ -3,6 +3,7 @@
 #include "core/data/item_variable.h"
 #include "engine/render/shape.h"
 
-// An item with two pictures of its model, which lie exactly on one another: one in colour, and a dark
-// silhouette for an item that is still to be won.
-ItemVariable CatalogueItem(const std::string& name, const std::function<Shape()>& model, Vec3 turn);
+// An item with a picture of its model in colour and, if it is won, a dark silhouette that lies exactly on
+// it, for while it is still to be won. Those of a won item are made only once they are wanted.
+ItemVariable CatalogueItem(const std::string& name, const std::function<Shape()>& model, Vec3 turn,
+                           bool isWon);

@@ -262,8 +262,8 @@ Mesh GloveMesh(int index, Side side) {
 std::vector<ItemVariable> GloveCatalogue() {
     std::vector<ItemVariable> items;
     for (const Glove& glove : GLOVES) {
-        items.push_back(
-            CatalogueItem(glove.name, [&glove] { return GloveShape(glove, Pose::Open); }, {0, 0, -12}));
+        items.push_back(CatalogueItem(
+            glove.name, [&glove] { return GloveShape(glove, Pose::Open); }, {0, 0, -12}, true));
     }
     return items;
 }

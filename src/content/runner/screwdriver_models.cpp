@@ -156,7 +156,8 @@ std::vector<ItemVariable> ScrewdriverCatalogue() {
     std::vector<ItemVariable> items;
     for (const Design& design : DESIGNS) {
         const auto posed = [&design] { return Whole(design).Turned({0, 28, 0}).Turned({-20, 0, 0}); };
-        items.push_back(CatalogueItem(design.name, posed, {0, 0, -18}));
+        // Reached by experience, and shown in colour before that.
+        items.push_back(CatalogueItem(design.name, posed, {0, 0, -18}, false));
     }
     return items;
 }

@@ -5,7 +5,6 @@
 
 #include "content/guns/gun_parts.h"
 #include "content/guns/shot_effects.h"
-#include "content/runner/gloves.h"
 #include "content/runner/screwdriver_models.h"
 #include "content/runner/stroke_effects.h"
 #include "content/screens/ui_sprites.h"
@@ -29,9 +28,8 @@ std::vector<std::string> IconNames() {
 
 } // namespace
 
-// First what every screen and the road show, so that it shares the atlas's first page with the glyphs. The
-// icons come after the portraits, which leave room at the ends of their rows that icons fill: so all fits in
-// as many pages as before.
+// What the screens and the road show, which then shares the atlas's first page with the glyphs, then the
+// portraits.
 std::vector<Sprite> MakeEveryPicture() {
     std::vector<Sprite> pictures{Sprite::Circle(), Sprite::Glow(),   Sprite::RoundedBox(0), Ui::SlabSprite(),
                                  Ui::BarSprite(1), Ui::RaysSprite(), ShockRing(),           DizzyStar()};
@@ -40,12 +38,12 @@ std::vector<Sprite> MakeEveryPicture() {
     };
     add(ShotPictures());
     add(ScrewPictures());
-    for (MergeItemType type : MERGE_ITEM_TYPES) {
-        for (int level = 0; level < GUN_PART_LEVELS; ++level) pictures.push_back(GunPartIcon(type, level));
-    }
-    for (const auto& catalogue : {GloveCatalogue(), ScrewdriverCatalogue()}) {
-        for (const ItemVariable& item : catalogue) add({item.ItemImage, item.ItemOutlineImage});
-    }
     for (const std::string& name : IconNames()) pictures.push_back(Sprite::Icon(name));
+    // The gun parts that the screens show: the first of each kind, the one that an offer holds, and the body
+    // that two of the first make.
+    for (MergeItemType type : MERGE_ITEM_TYPES) add({GunPartIcon(type, 0), GunPartIcon(type)});
+    pictures.push_back(GunPartIcon(MergeItemType::Body, 1));
+    // Of the gloves, only the next to be won shows, and the level wants it.
+    for (const ItemVariable& item : ScrewdriverCatalogue()) pictures.push_back(item.ItemImage);
     return pictures;
 }

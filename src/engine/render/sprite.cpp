@@ -76,6 +76,15 @@ Sprite Sprite::RoundedBox(float radius) {
     return box.Sliced(BOX_CORNER, radius);
 }
 
+Sprite Sprite::MadeWhenWanted() const {
+    if (source) source->isWanted = false;
+    return *this;
+}
+
+void Sprite::Want() const {
+    if (source) source->isWanted = true;
+}
+
 Sprite Sprite::Sliced(float share, float units) const {
     Sprite sliced = *this;
     sliced.borderShare = share;

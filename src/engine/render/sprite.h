@@ -40,6 +40,10 @@ public:
 
     // Nine-sliced: `share` of the picture at each edge is not stretched, and is drawn `units` wide.
     Sprite Sliced(float share, float units) const;
+    // For one of many pictures of which few can show at a time: it is made only once it is wanted, in the
+    // frame after `Want()` or, with a stall, in the first that shows it.
+    Sprite MadeWhenWanted() const;
+    void Want() const;
 
     explicit operator bool() const { return source != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -32,4 +32,6 @@ struct SpriteSource {
     // Once its pixels could not be made, a renderer that comes later no longer makes it ahead, and only
     // where it is shown is it named again.
     mutable bool isBroken = false;
+    // Else it waits until it is wanted or shown.
+    mutable bool isWanted = true;
 };

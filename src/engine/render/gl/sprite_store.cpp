@@ -1,5 +1,7 @@
 #include "engine/render/gl/sprite_store.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/portrait.h"
 #include "engine/render/sprite_source.h"
 
@@ -8,18 +10,55 @@ SpriteStore::SpriteStore(Painter& painter, Atlas& atlas) : painter(painter), atl
 }
 
 void SpriteStore::MakeNew() {
-    const auto& all = SpriteSource::All();
-    while (knownSources < all.size()) {
-        const SpriteSource* source = all[knownSources++].get();
-        if (source->isBroken) continue;
+    // Screens show icons among glyphs, which the atlas holds first: with the portraits after them, those
+    // share a page, and a screen takes few draw calls. Before the icons the paintings, which the world
+    // shows too; of each the smallest first, which most screens show, and so that what does not fit on that
+    // page is what few show.
+    struct Made {
+        const SpriteSource* source;
+        Bitmap pixels;
+    };
+    std::vector<Made> flat;
+    std::vector<const SpriteSource*> portraits;
+    const auto make = [](const SpriteSource* source, const std::function<void()>& place) {
         try {
-            RegionOf(source);
-            if (std::holds_alternative<SpriteSource::Painting>(source->recipe)) TextureOf(source);
+            place();
         } catch (const std::exception&) {
             source->isBroken = true;
             throw;
         }
+    };
+    const auto take = [&](const SpriteSource* source) {
+        if (source->isBroken || regions.contains(source)) return;
+        if (std::holds_alternative<SpriteSource::Model>(source->recipe)) {
+            portraits.push_back(source);
+        } else {
+            make(source, [&] { flat.push_back({source, PixelsOf(*source)}); });
+        }
+    };
+    std::erase_if(waiting, [&](const SpriteSource* source) {
+        if (source->isWanted) take(source);
+        return source->isWanted;
+    });
+    const auto& all = SpriteSource::All();
+    while (knownSources < all.size()) {
+        const SpriteSource* source = all[knownSources++].get();
+        if (source->isWanted) {
+            take(source);
+        } else {
+            waiting.push_back(source);
+        }
     }
+    std::ranges::stable_sort(flat, {}, [](const Made& made) {
+        return std::pair{!std::holds_alternative<SpriteSource::Painting>(made.source->recipe),
+                         made.pixels.Size().y};
+    });
+    for (Made& made : flat) {
+        regions.try_emplace(made.source, atlas.Add(made.pixels));
+        if (std::holds_alternative<SpriteSource::Painting>(made.source->recipe))
+            textures.try_emplace(made.source, made.pixels);
+    }
+    for (const SpriteSource* source : portraits) make(source, [&] { RegionOf(source); });
 }
 
 const AtlasRegion& SpriteStore::InAtlas(const Sprite& sprite) {

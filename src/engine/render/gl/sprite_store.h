@@ -14,8 +14,8 @@ class SpriteStore {
 public:
     SpriteStore(Painter& painter, Atlas& atlas);
 
-    // Each sprite made since the last call, into the atlas and, if it is a painting, which may tile, into a
-    // texture of its own too. Throws an error that names a sprite that cannot be made.
+    // Each sprite made or wanted since the last call, into the atlas and, if it is a painting, which may
+    // tile, into a texture of its own too. Throws an error that names a sprite that cannot be made.
     void MakeNew();
     // For an empty sprite, a white spot.
     const AtlasRegion& InAtlas(const Sprite& sprite);
@@ -32,4 +32,6 @@ private:
     std::unordered_map<const SpriteSource*, AtlasRegion> regions;
     std::unordered_map<const SpriteSource*, Texture> textures;
     size_t knownSources = 0;
+    // Known, but not yet wanted.
+    std::vector<const SpriteSource*> waiting;
 };
