@@ -15,7 +15,8 @@
 // still. Its picture is the same either way.
 //
 // A missing shader, font or icon throws an error that names it, as soon as it is known rather than shown:
-// every sprite that exists is drawn into pixels at the start of the next frame.
+// every sprite that exists is drawn into pixels at the start of the next frame, unless it is one that is
+// made only once it is wanted.
 class Renderer {
 public:
     explicit Renderer(const Window& window);

@@ -10,16 +10,18 @@ SpriteStore::SpriteStore(Painter& painter, Atlas& atlas) : painter(painter), atl
 }
 
 void SpriteStore::MakeNew() {
-    // Screens show icons among glyphs, which the atlas holds first: with the portraits after them, those
-    // share a page, and a screen takes few draw calls. Before the icons the paintings, which the world
-    // shows too; of each the smallest first, which most screens show, and so that what does not fit on that
-    // page is what few show.
-    struct Made {
-        const SpriteSource* source;
-        Bitmap pixels;
-    };
-    std::vector<Made> flat;
-    std::vector<const SpriteSource*> portraits;
+    std::vector<const SpriteSource*> fresh;
+    std::erase_if(waiting, [&fresh](const SpriteSource* source) {
+        if (source->isWanted) fresh.push_back(source);
+        return source->isWanted;
+    });
+    const auto& all = SpriteSource::All();
+    while (knownSources < all.size()) {
+        const SpriteSource* source = all[knownSources++].get();
+        (source->isWanted ? fresh : waiting).push_back(source);
+    }
+
+    // One that cannot be made is named once, and then only where it shows.
     const auto make = [](const SpriteSource* source, const std::function<void()>& place) {
         try {
             place();
@@ -28,27 +30,24 @@ void SpriteStore::MakeNew() {
             throw;
         }
     };
-    const auto take = [&](const SpriteSource* source) {
-        if (source->isBroken || regions.contains(source)) return;
+    struct Made {
+        const SpriteSource* source;
+        Bitmap pixels;
+    };
+    std::vector<Made> flat;
+    std::vector<const SpriteSource*> portraits;
+    for (const SpriteSource* source : fresh) {
+        if (source->isBroken || regions.contains(source)) continue;
         if (std::holds_alternative<SpriteSource::Model>(source->recipe)) {
             portraits.push_back(source);
         } else {
             make(source, [&] { flat.push_back({source, PixelsOf(*source)}); });
         }
-    };
-    std::erase_if(waiting, [&](const SpriteSource* source) {
-        if (source->isWanted) take(source);
-        return source->isWanted;
-    });
-    const auto& all = SpriteSource::All();
-    while (knownSources < all.size()) {
-        const SpriteSource* source = all[knownSources++].get();
-        if (source->isWanted) {
-            take(source);
-        } else {
-            waiting.push_back(source);
-        }
     }
+    // Screens show icons among glyphs, which the atlas holds first: with the portraits after them, those
+    // share a page, and a screen takes few draw calls. Before the icons the paintings, which the world
+    // shows too; of each the smallest first, which most screens show, and so that what does not fit on that
+    // page is what few show.
     std::ranges::stable_sort(flat, {}, [](const Made& made) {
         return std::pair{!std::holds_alternative<SpriteSource::Painting>(made.source->recipe),
                          made.pixels.Size().y};
