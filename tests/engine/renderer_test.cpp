@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/texture.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape.h"
@@ -276,12 +277,19 @@ TEST_F(RendererTest, ASpriteIsMadeInTheNextFrameWhetherItShowsOrNot) {
     }
 }
 
+// Its pixels wait until it is wanted; a broken one is named at once all the same.
 TEST_F(RendererTest, ASpriteMadeWhenWantedWaitsUntilItIs) {
-    const auto nothing = [] { return Shape{}.Build(); };
     Draw();
-    const Sprite waiting = Sprite::OfModel("wanted model of nothing", nothing, {}).MadeWhenWanted();
-    EXPECT_NO_THROW(Draw());
+    const uint64_t writesBefore = Texture::WriteCount();
+    const Sprite waiting =
+        Sprite::OfModel("wanted ball", [] { return Shapes::Sphere(1).Build(); }, {}).MadeWhenWanted();
+    Draw();
+    EXPECT_EQ(Texture::WriteCount(), writesBefore);
     waiting.Want();
+    Draw();
+    EXPECT_GT(Texture::WriteCount(), writesBefore);
+
+    Sprite::OfModel("wanted model of nothing", [] { return Shape{}.Build(); }, {}).MadeWhenWanted();
     EXPECT_THAT([this] { Draw(); }, testing::ThrowsMessage<std::runtime_error>(
                                         testing::HasSubstr("\"wanted model of nothing\"")));
 }

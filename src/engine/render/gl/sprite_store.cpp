@@ -15,6 +15,7 @@ void SpriteStore::MakeNew() {
         if (source->isWanted) fresh.push_back(source);
         return source->isWanted;
     });
+    const size_t waitedBefore = waiting.size();
     const auto& all = SpriteSource::All();
     while (knownSources < all.size()) {
         const SpriteSource* source = all[knownSources++].get();
@@ -30,6 +31,12 @@ void SpriteStore::MakeNew() {
             throw;
         }
     };
+    // Whatever waits is at least looked at now, so that a broken model is named as soon as it is known.
+    for (size_t index = waitedBefore; index < waiting.size(); ++index) {
+        const SpriteSource* source = waiting[index];
+        if (std::holds_alternative<SpriteSource::Model>(source->recipe))
+            make(source, [&] { MeshOf(*source); });
+    }
     struct Made {
         const SpriteSource* source;
         Bitmap pixels;
@@ -87,10 +94,13 @@ Bitmap SpriteStore::PixelsOf(const SpriteSource& source) {
     if (const auto* painting = std::get_if<SpriteSource::Painting>(&source.recipe)) {
         return Bitmap::Painted({painting->width, painting->height}, painting->paint);
     }
-    const auto& model = std::get<SpriteSource::Model>(source.recipe);
-    const Mesh mesh = model.build();
+    return TakePortrait(painter, *MeshOf(source), std::get<SpriteSource::Model>(source.recipe).portrait);
+}
+
+Mesh SpriteStore::MeshOf(const SpriteSource& source) {
+    const Mesh mesh = std::get<SpriteSource::Model>(source.recipe).build();
     if (!mesh || mesh->indices.empty()) {
         throw std::runtime_error("the model of the picture \"" + source.key + "\" has no triangles");
     }
-    return TakePortrait(painter, *mesh, model.portrait);
+    return mesh;
 }

@@ -26,6 +26,8 @@ private:
     const AtlasRegion& RegionOf(const SpriteSource* source);
     unsigned TextureOf(const SpriteSource* source);
     Bitmap PixelsOf(const SpriteSource& source);
+    // Throws if it has nothing to show.
+    static Mesh MeshOf(const SpriteSource& source);
 
     Painter& painter;
     Atlas& atlas;
